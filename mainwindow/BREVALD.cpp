@@ -1,0 +1,569 @@
+// Construction of the main window: its controls at their pixel positions in
+// the client area, the main menu, the hidden step buttons, and the steps that
+// run when the window is created, activated and resized.
+#include "mainwindow/BREVALD.h"
+
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/fonts.h"
+#include "platform/system.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+constexpr int kClientWidthAtCreation = 1275;
+constexpr int kClientWidth = 1276;
+constexpr int kWindowHeight = 888;
+constexpr int kGridRowHeight = 19;
+
+const QColor kNavy(0, 0, 128);
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, int h = -1) {
+    auto* l = new QLabel(text, parent);
+    l->adjustSize();
+    l->setGeometry(x, y, w > 0 ? w : l->width(), h > 0 ? h : l->height());
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h = 21) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(x, y, w, h);
+    return e;
+}
+
+Panel* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* p = new Panel(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setGeometry(x, y, w, h);
+    return p;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(x, y, w, 18);
+    return c;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(QLatin1String(name));
+    r->setGeometry(x, y, w, 18);
+    return r;
+}
+
+platform::StringGrid* grid(QWidget* parent, const char* name, int cols, int rows, QRect place) {
+    auto* g = new platform::StringGrid(cols, rows, parent);
+    g->setObjectName(QLatin1String(name));
+    g->setGeometry(place);
+    g->setDefaultRowHeight(kGridRowHeight);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return g;
+}
+
+void setFontColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+// A column caption above the equipment grid: its lines centred over the column.
+struct ColumnCaption {
+    int firstCol;
+    int lastCol;
+    const char16_t* text;
+};
+
+// The captions of the equipment grid's visible columns, as the paper form has them.
+constexpr ColumnCaption kColumnCaptions[] = {
+    {0, 0, u"No."},
+    {1, 1, u"機器名称"},
+    {2, 2, u"製造業者"},
+    {3, 3, u"形式"},
+    {4, 4, u"相数"},
+    {5, 5, u"②\n定格入力\n容量\n[kVA]"},
+    {6, 6, u"③\n台数"},
+    {7, 7, u"④=②x③"},
+    {8, 8, u"⑤\n回路\n種別No."},
+    {9, 9, u"⑥\n換算\n係数\nKi"},
+    {10, 10, u"⑦=④x⑥\nKi x Pi"},
+    {11, 11, u"⑨\n定格入力\n電流\n[mA]\n(受電電圧\n換算値)"},
+    {12, 12, u"⑩\n最大\n稼働率\nk\n[%]"},
+    {13, 20, u"⑪=⑨x高調波発生量x⑩"},
+};
+
+constexpr const char16_t* kOrderCaptions[] = {u"5次", u"7次", u"11次", u"13次", u"17次", u"19次", u"23次", u"25次"};
+
+}  // namespace
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Selvane_Ver1.00"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QFont base(platform::kGothic);
+    base.setPointSize(9);
+    setFont(base);
+    setCentralWidget(client_);
+    buildMenu();
+    buildSheet1();
+    buildSheet2();
+    buildStepButtons();
+    FormCreate();
+}
+
+void TForm1::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+    N3 = file->addAction(QStringLiteral("開く"));
+    N4 = file->addAction(QStringLiteral("保存"));
+    file->addSeparator();
+    N5 = file->addAction(QStringLiteral("終了"));
+    QMenu* print = menuBar()->addMenu(QStringLiteral("印刷"));
+    N7 = print->addAction(QStringLiteral("印刷実行"));
+    QMenu* excel = menuBar()->addMenu(QStringLiteral("EXxcel変換"));
+    N8 = excel->addAction(QStringLiteral("Excel変換"));
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
+    N10 = settings->addAction(QStringLiteral("作成者情報の保存"));
+    N14 = settings->addAction(QStringLiteral("基本情報の設定"));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("HELP"));
+    N17 = helpMenu->addAction(QStringLiteral("取り扱い説明"));
+
+    platform::onSignal(N3, &QAction::triggered, [this](bool) { N3Click(); });
+    platform::onSignal(N4, &QAction::triggered, [this](bool) { N4Click(); });
+    platform::onSignal(N5, &QAction::triggered, [this](bool) { N5Click(); });
+    platform::onSignal(N7, &QAction::triggered, [this](bool) { PrintCommand(); });
+    platform::onSignal(N8, &QAction::triggered, [this](bool) { ExcelCommand(); });
+    platform::onSignal(N10, &QAction::triggered, [this](bool) { N10Click(); });
+    platform::onSignal(N14, &QAction::triggered, [this](bool) { N14Click(); });
+    platform::onSignal(N17, &QAction::triggered, [this](bool) { N17Click(); });
+}
+
+void TForm1::buildSheet1() {
+    QWidget* c = client_;
+
+    // Header bar: the title, the project header and the sheet toggle.
+    Panel1 = panel(c, "Panel1", 0, 0, kClientWidth + 200, 28);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    QLabel* title = label(Panel1, QStringLiteral("高調波流出電流計算書（その１）"), 6, 5);
+    QFont titleFont(platform::kPMincho);
+    titleFont.setPointSize(11);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->adjustSize();
+    setFontColour(title, kNavy);
+
+    label(Panel1, QStringLiteral("お客さま名"), 246, 7);
+    Edit1 = edit(Panel1, "Edit1", 306, 3, 200);
+    label(Panel1, QStringLiteral("業種"), 516, 7);
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->addItems({QStringLiteral("工場"), QStringLiteral("ビル"), QStringLiteral("事務所"), QStringLiteral("店舗"),
+                         QStringLiteral("大型店舗"), QStringLiteral("スーパー"), QStringLiteral("コンビニ")});
+    ComboBox2->setCurrentText(QString());
+    ComboBox2->setGeometry(544, 3, 96, 21);
+    label(Panel1, QStringLiteral("受電電圧"), 650, 7);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems({QStringLiteral("3.3kV"), QStringLiteral("6.6kV"), QStringLiteral("22kV"), QStringLiteral("66kV")});
+    ComboBox1->setCurrentText(QStringLiteral("6.6kV"));
+    ComboBox1->setGeometry(702, 3, 70, 21);
+    label(Panel1, QStringLiteral("①契約電力相当値"), 782, 7);
+    Edit3 = edit(Panel1, "Edit3", 876, 3, 60);
+    Edit3->setAlignment(Qt::AlignRight);
+    label(Panel1, QStringLiteral("[kW]"), 939, 7);
+    label(Panel1, QStringLiteral("補正率β ※1"), 972, 7);
+    Edit4 = edit(Panel1, "Edit4", 1044, 3, 48);
+    Edit4->setAlignment(Qt::AlignRight);
+
+    Panel44 = panel(Panel1, "Panel44", 1150, 1, 122, 26);
+    QPalette red = Panel44->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    Panel44->setPalette(red);
+    Panel44->hide();
+    Button5 = new QPushButton(QStringLiteral("計算書その２"), Panel1);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5->setGeometry(1153, 3, 116, 22);
+    platform::onPress(Button5, [this] { Button5Click(); });
+
+    // Column captions above the equipment grid.
+    static constexpr int colWidths[21] = {29, 240, 91, 91, 29, 55, 29, 55, 49, 36, 56, 55, 41, 50, 49, 49, 49, 49, 49, 49, 49};
+    auto colLeft = [](int col) {
+        int x = 1 + 2;  // the grid's left edge and its frame
+        for (int i = 0; i < col; ++i) x += colWidths[i] + 1;
+        return x;
+    };
+    QFont captionFont(platform::kPMincho);
+    captionFont.setPointSize(8);
+    for (const ColumnCaption& cap : kColumnCaptions) {
+        const int x = colLeft(cap.firstCol);
+        const int w = colLeft(cap.lastCol + 1) - x - 1;
+        const bool orders = cap.firstCol == 13;
+        QLabel* l = label(c, QString::fromUtf16(cap.text), x, 30, w, orders ? 52 : 69);
+        QFont f = captionFont;
+        if (cap.firstCol == 11) f.setPointSize(7);  // six lines over a narrow column
+        l->setFont(f);
+        l->setAlignment(Qt::AlignHCenter | (orders ? Qt::AlignVCenter : Qt::AlignBottom));
+        l->setFrameShape(QFrame::Box);
+        setFontColour(l, kNavy);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const int x = colLeft(13 + i);
+        QLabel* l = label(c, QString::fromUtf16(kOrderCaptions[i]), x, 82, colLeft(14 + i) - x - 1, 17);
+        l->setFont(captionFont);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        setFontColour(l, kNavy);
+    }
+
+    // The equipment table.
+    StringGrid1 = grid(c, "StringGrid1", 35, 20, QRect(1, 100, kClientWidth - 18, 404));
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->setRangeSelect(true);
+    QFont mincho(platform::kMincho);
+    mincho.setPointSize(9);
+    StringGrid1->setFont(mincho);
+    Panel43 = panel(c, "Panel43", 1, 100, StringGrid1->width(), 3);
+    QPalette rule = Panel43->palette();
+    rule.setColor(QPalette::Window, QColor(255, 0, 0));
+    Panel43->setPalette(rule);
+
+    // Notes area under the grid: totals, limits, conditions, judgement, dates, author.
+    Panel27 = panel(c, "Panel27", 0, 504, kClientWidth + 200 - 19, 334);
+    QFont pmincho(platform::kPMincho);
+    pmincho.setPointSize(9);
+    StringGrid2 = grid(Panel27, "StringGrid2", 12, 4, QRect(485, 1, 788, 84));
+    StringGrid2->setFont(pmincho);
+    setFontColour(StringGrid2, kNavy);
+    StringGrid3 = grid(Panel27, "StringGrid3", 10, 1, QRect(770, 165, 503, 24));
+    StringGrid3->setFont(pmincho);
+    StringGrid3->setStyleSheet(QString());
+
+    // Captions of the orders over the upper limits.
+    for (int i = 0; i < 8; ++i) {
+        const int x = 770 + 2 + 100 + i * 50;
+        QLabel* l = label(Panel27, QString::fromUtf16(kOrderCaptions[i]), x, 146, 49, 17);
+        l->setFont(captionFont);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        setFontColour(l, kNavy);
+    }
+    QLabel* limitNote = label(Panel27, QStringLiteral("⑮ 高調波流出電流の上限値 = 契約電力相当値① × 1kW当たりの上限値"), 770, 126);
+    limitNote->setFont(captionFont);
+    setFontColour(limitNote, kNavy);
+
+    // The reception box.
+    label(Panel27, QStringLiteral("申込年月日"), 8, 6);
+    Edit5 = edit(Panel27, "Edit5", 78, 2, 90);
+    label(Panel27, QStringLiteral("受付No."), 184, 6);
+    Edit6 = edit(Panel27, "Edit6", 236, 2, 90);
+    label(Panel27, QStringLiteral("受付年月日"), 8, 32);
+    Edit7 = edit(Panel27, "Edit7", 78, 28, 90);
+
+    // The conditions of the guideline, ticked as they apply.
+    QLabel* condHead = label(Panel27, QStringLiteral("【該当条件】"), 8, 92);
+    setFontColour(condHead, kNavy);
+    CheckBox1 = checkBox(Panel27, "CheckBox1", QStringLiteral("Ⅰ．高圧受電"), 16, 112, 200);
+    CheckBox3 = checkBox(Panel27, "CheckBox3", QStringLiteral("Ⅱ．ビル"), 16, 132, 200);
+    CheckBox2 = checkBox(Panel27, "CheckBox2", QStringLiteral("Ⅲ．進相コンデンサが全て直列リアクトル付"), 16, 152, 420);
+    CheckBox4 = checkBox(Panel27, "CheckBox4", QStringLiteral("Ⅳ．換算係数Ki=1.8を超過する機器なし"), 16, 172, 420);
+    CheckBox5 = checkBox(Panel27, "CheckBox5",
+                         QStringLiteral("Ⅴ．高調波発生機器比率35％以下（④の合計値／①×100≦35％）"), 16, 192, 560);
+    CheckBox1->setChecked(true);
+    CheckBox3->setChecked(true);
+    CheckBox2->setChecked(true);
+    CheckBox5->setChecked(true);
+    platform::onClick(CheckBox3, [this] { CheckBox3Click(); });
+    platform::onClick(CheckBox5, [this] { CheckBox3Click(); });
+
+    // The judgement.
+    Label102 = new QLabel(Panel27);
+    Label102->setObjectName(QStringLiteral("Label102"));
+    Label102->setGeometry(16, 222, 740, 24);
+    QFont judgementFont(platform::kPMincho);
+    judgementFont.setPointSize(12);
+    judgementFont.setBold(true);
+    Label102->setFont(judgementFont);
+
+    QLabel* note = label(Panel27, QStringLiteral("※1 補正率βは契約電力相当値から求めます（表202-3-3）"), 16, 254);
+    note->setFont(captionFont);
+
+    // The author box.
+    Label165 = label(Panel27, QString(), 1010, 204, 240, 16);
+    Panel41 = panel(Panel27, "Panel41", 1000, 222, 270, 56);
+    Panel41->setFrameShape(QFrame::Box);
+    label(Panel41, QStringLiteral("作成者"), 6, 18);
+    Edit8 = edit(Panel41, "Edit8", 50, 4, 170);
+    Edit9 = edit(Panel41, "Edit9", 50, 30, 170);
+    Button17 = new QPushButton(QStringLiteral("保存"), Panel41);
+    Button17->setObjectName(QStringLiteral("Button17"));
+    Button17->setGeometry(224, 16, 40, 24);
+    platform::onPress(Button17, [this] { Button17Click(); });
+}
+
+void TForm1::buildSheet2() {
+    Panel45 = panel(client_, "Panel45", 0, 28, kClientWidth, 810);
+    Panel45->hide();
+    QWidget* p = Panel45;
+
+    QLabel* title = label(p, QStringLiteral("高調波流出電流計算書（その２）"), 6, 4);
+    QFont titleFont(platform::kPMincho);
+    titleFont.setPointSize(11);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->adjustSize();
+    setFontColour(title, kNavy);
+
+    // Left half: configuration, single-line diagram and circuit inputs.
+    Panel91 = panel(p, "Panel91", 8, 30, 560, 46);
+    label(Panel91, QStringLiteral("回路構成"), 4, 2);
+    RadioButton1 = radio(Panel91, "RadioButton1", QStringLiteral("高圧側(L1-C1)"), 4, 22, 110);
+    RadioButton2 = radio(Panel91, "RadioButton2", QStringLiteral("高圧側(L2-C2)"), 116, 22, 110);
+    RadioButton3 = radio(Panel91, "RadioButton3", QStringLiteral("高圧側(L1-C2)"), 228, 22, 110);
+    RadioButton4 = radio(Panel91, "RadioButton4", QStringLiteral("低圧側(L1-C1)"), 340, 22, 110);
+    RadioButton5 = radio(Panel91, "RadioButton5", QString(), 452, 22, 18);
+    label(Panel91, QStringLiteral("12パルス効果"), 472, 24);
+    RadioButton1->setChecked(true);
+
+    Panel67 = panel(p, "Panel67", 13, 95, 410, 560);
+    Panel100 = panel(p, "Panel100", 13, 95, 410, 560);
+    Panel100->hide();
+    Edit24 = edit(Panel100, "Edit24", 40, 500, 70);
+    Edit25 = edit(Panel100, "Edit25", 240, 500, 70);
+    label(Panel100, QStringLiteral("負荷容量 1"), 40, 480);
+    label(Panel100, QStringLiteral("負荷容量 2"), 240, 480);
+
+    // Circuit inputs.
+    Panel57 = panel(p, "Panel57", 431, 95, 140, 44);
+    label(Panel57, QStringLiteral("遮断容量 [MVA]"), 4, 2);
+    Edit10 = edit(Panel57, "Edit10", 4, 20, 80);
+    Panel59 = panel(p, "Panel59", 431, 143, 140, 44);
+    label(Panel59, QStringLiteral("系統側ｲﾝﾋﾟｰﾀﾞﾝｽ [%]"), 4, 2);
+    Edit11 = edit(Panel59, "Edit11", 4, 20, 80);
+    Panel59->hide();
+    Panel65 = panel(p, "Panel65", 431, 191, 140, 66);
+    label(Panel65, QStringLiteral("動力変圧器"), 4, 2);
+    Edit14 = edit(Panel65, "Edit14", 4, 20, 80);
+    label(Panel65, QStringLiteral("Ｐ [kVA]"), 88, 24);
+    Edit19 = edit(Panel65, "Edit19", 4, 42, 80);
+    label(Panel65, QStringLiteral("％Ｘ"), 88, 46);
+    Panel65->hide();
+    Panel61 = panel(p, "Panel61", 431, 261, 140, 44);
+    label(Panel61, QStringLiteral("リアクトル [%]"), 4, 2);
+    Edit12 = edit(Panel61, "Edit12", 4, 20, 80);
+    Panel63 = panel(p, "Panel63", 431, 309, 140, 51);
+    label(Panel63, QStringLiteral("コンデンサ"), 4, 2);
+    Panel64 = panel(Panel63, "Panel64", 0, 20, 140, 29);
+    Edit13 = edit(Panel64, "Edit13", 4, 0, 80);
+    label(Panel64, QStringLiteral("Ｑc [kvar]"), 88, 4);
+    Edit15 = edit(Panel63, "Edit15", 4, 52, 80);
+    Panel93 = panel(p, "Panel93", 431, 389, 140, 44);
+    label(Panel93, QStringLiteral("No.2 リアクトル [%]"), 4, 2);
+    Edit18 = edit(Panel93, "Edit18", 4, 20, 80);
+    Panel93->hide();
+    Panel86 = panel(p, "Panel86", 431, 437, 140, 66);
+    label(Panel86, QStringLiteral("No.2 コンデンサ"), 4, 2);
+    Edit16 = edit(Panel86, "Edit16", 4, 20, 80);
+    label(Panel86, QStringLiteral("Ｑc [kvar]"), 88, 24);
+    Edit17 = edit(Panel86, "Edit17", 4, 42, 80);
+    label(Panel86, QStringLiteral("Ｖc [kV]"), 88, 46);
+    Panel86->hide();
+
+    // 12-pulse transformer data.
+    Panel101 = panel(p, "Panel101", 431, 193, 250, 200);
+    Panel101->hide();
+    label(Panel101, QStringLiteral("No.1動力変圧器"), 4, 2);
+    Edit20 = edit(Panel101, "Edit20", 4, 20, 70);
+    Edit21 = edit(Panel101, "Edit21", 110, 20, 60);
+    label(Panel101, QStringLiteral("No.2動力変圧器"), 4, 46);
+    Edit22 = edit(Panel101, "Edit22", 4, 64, 70);
+    Edit23 = edit(Panel101, "Edit23", 110, 64, 60);
+    label(Panel101, QStringLiteral("三相ブリッジ回路構成"), 4, 92);
+    RadioButton6 = radio(Panel101, "RadioButton6", QStringLiteral("【Δ-Δ,Δ-Ｙ】"), 4, 110, 200);
+    RadioButton7 = radio(Panel101, "RadioButton7", QStringLiteral("【Δ-Δ,Ｙ-Δ】"), 4, 130, 200);
+    RadioButton8 = radio(Panel101, "RadioButton8", QStringLiteral("【Ｙ-Ｙ,Δ-Ｙ】"), 4, 150, 200);
+    RadioButton9 = radio(Panel101, "RadioButton9", QStringLiteral("【Ｙ-Ｙ,Ｙ-Δ】"), 4, 170, 200);
+    RadioButton6->setChecked(true);
+
+    // Right half: the detailed calculation.
+    Panel82 = panel(p, "Panel82", 700 + 6, 56, 556, 600);
+    Panel112 = panel(p, "Panel112", 700 + 6, 56, 556, 600);
+    Panel112->hide();
+
+    CheckBox6 = checkBox(p, "CheckBox6", QStringLiteral("5次と7次のみを表示する"), 580, 664, 200);
+    CheckBox6->setChecked(true);
+    CheckBox6->hide();
+    CheckBox7 = checkBox(p, "CheckBox7", QStringLiteral("計算方式変更"), 800, 664, 200);
+    CheckBox7->hide();
+
+    StringGrid4 = grid(p, "StringGrid4", 10, 4, QRect(580, 686, 686, 84));
+    StringGrid5 = grid(p, "StringGrid5", 10, 4, QRect(580, 686, 686, 84));
+    QFont pmincho(platform::kPMincho);
+    pmincho.setPointSize(9);
+    for (platform::StringGrid* g : {StringGrid4, StringGrid5}) {
+        g->setFont(pmincho);
+        setFontColour(g, QColor(24, 84, 154));
+    }
+    StringGrid5->hide();
+
+    Label126 = label(p, QStringLiteral("（注）本様式により難い場合は，別の様式を用いてもよい。"), 8, 776);
+
+    Panel97 = panel(client_, "Panel97", 0, 0, 300, 80);
+    Panel97->hide();
+
+    Edit10->setText(QStringLiteral("12.5"));
+    Edit12->setText(QStringLiteral("6"));
+    Edit15->setText(QStringLiteral("7.02"));
+    Edit17->setText(QStringLiteral("7.02"));
+    Edit18->setText(QStringLiteral("6"));
+}
+
+void TForm1::buildStepButtons() {
+    // Steps that other steps run by clicking them; never shown.
+    auto step = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, client_);
+        b->setObjectName(QLatin1String(name));
+        b->hide();
+        return b;
+    };
+    Button1 = step("Button1", QStringLiteral("開く"));
+    Button2 = step("Button2", QStringLiteral("保存"));
+    Button7 = step("Button7", QStringLiteral("計算"));
+    Button10 = step("Button10", QStringLiteral("係数"));
+    Button11 = step("Button11", QStringLiteral("合計"));
+    Button12 = step("Button12", QStringLiteral("連続計算"));
+    Button30 = step("Button30", QStringLiteral("判定"));
+    Button46 = step("Button46", QStringLiteral("HELPの取り消し"));
+    Button79 = step("Button79", QStringLiteral("保存"));
+    Button80 = step("Button80", QStringLiteral("読込"));
+}
+
+void TForm1::FormCreate() {
+    strFileName = platform::programPath();
+    strFilePath = platform::programFolder();
+
+    // The window's size is fixed; the client area starts one pixel narrower
+    // than the width every resize restores.
+    client_->setFixedWidth(kClientWidthAtCreation);
+    resize(kClientWidthAtCreation, kWindowHeight);
+
+    patarn = 0;
+    KEISAN_AB = 0;
+
+    // Today's date with the Japanese era, as the sheet shows it.
+    const QDate today = platform::today();
+    gengou = QStringLiteral("令和");
+    const int eraYear = today.year() - 2018;
+    nen = eraYear == 1 ? QStringLiteral("元") : QString::number(eraYear);
+    tuki = QString::number(today.month());
+    niti = QString::number(today.day());
+    hizuke = gengou + nen + QStringLiteral("年") + tuki + QStringLiteral("月") + niti + QStringLiteral("日");
+    Label165->setText(hizuke);
+    if (tuki.size() == 1) tuki.prepend(QLatin1Char('0'));
+    if (niti.size() == 1) niti.prepend(QLatin1Char('0'));
+    const QString todayText = QString::number(today.year()) + QLatin1Char('/') + tuki + QLatin1Char('/') + niti;
+    if (Edit5->text().isEmpty()) Edit5->setText(todayText);
+    if (Edit7->text().isEmpty()) Edit7->setText(todayText);
+
+    // Column widths and fixed texts of the grids.
+    static constexpr int grid1Widths[35] = {29, 240, 91, 91, 29, 55, 29, 55, 49, 36, 56, 55, 41, 50, 49, 49, 49, 49,
+                                            49, 49, 49, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 10, -1, -1, -1};
+    for (int col = 0; col < 35; ++col) StringGrid1->setColWidth(col, grid1Widths[col]);
+    for (int row = 0; row < 20; ++row) StringGrid1->setCell(0, row, QString::number(row + 1));
+
+    static constexpr int grid2Widths[12] = {227, 56, 97, 50, 49, 49, 49, 49, 49, 49, 49, -1};
+    for (int col = 0; col < 12; ++col) StringGrid2->setColWidth(col, grid2Widths[col]);
+    StringGrid2->setCell(0, 0, QStringLiteral("⑧ =∑⑦　　　　　　　　合計 Po"));
+    StringGrid2->setCell(0, 1, QStringLiteral("⑧'=⑧×0.9 （ⅠかつⅢに該当する場合）"));
+    StringGrid2->setCell(0, 2, QStringLiteral("限度値 [kVA]"));
+    StringGrid2->setCell(0, 3, QStringLiteral("第2ステップの検討要否判定"));
+    StringGrid2->setCell(2, 0, QStringLiteral("⑫　　合計 In"));
+    StringGrid2->setCell(2, 1, QStringLiteral("⑬=⑫×β"));
+    StringGrid2->setCell(2, 2, QStringLiteral("⑭=⑬×γn"));
+    StringGrid2->setCell(2, 3, QStringLiteral("対策要否判定"));
+
+    static constexpr int grid3Widths[10] = {99, 50, 49, 49, 49, 49, 49, 49, 48, -1};
+    for (int col = 0; col < 10; ++col) StringGrid3->setColWidth(col, grid3Widths[col]);
+    StringGrid3->setCell(0, 0, QStringLiteral("上限値 [mA]"));
+
+    static constexpr int grid45Widths[10] = {284, 49, 49, 49, 49, 49, 49, 49, 47, -1};
+    for (platform::StringGrid* g : {StringGrid4, StringGrid5}) {
+        for (int col = 0; col < 10; ++col) g->setColWidth(col, grid45Widths[col]);
+        g->setCell(0, 0, QStringLiteral("計算書(その1)の高調波流出電流 [mA]"));
+        g->setCell(0, 1, QStringLiteral("低減後の高調波流出電流 [mA]"));
+        g->setCell(0, 2, QStringLiteral("高調波流出電流の上限値 [mA]"));
+        g->setCell(0, 3, QStringLiteral("対策要否判定"));
+    }
+
+    // No visible cell of the result grids is selected.
+    StringGrid2->setCurrent(11, 0);
+    StringGrid3->setCurrent(9, 0);
+    StringGrid4->setCurrent(9, 0);
+    StringGrid5->setCurrent(9, 0);
+
+    FormResize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void TForm1::FormActivate() {
+    platform::setChecked(CheckBox6, true);
+    try {
+        Button80Click();
+    } catch (const platform::FileError&) {
+        // An unreadable settings file is reported once; the activation goes on.
+        platform::showRuntimeError(std::current_exception());
+    }
+    if (!firstActivationDone_) {
+        firstActivationDone_ = true;
+        const QStringList args = platform::arguments();
+        if (!args.isEmpty()) {
+            FileName = args.front();
+            setWindowTitle(QStringLiteral("Selvane  / 【") + QFileInfo(FileName).completeBaseName() +
+                           QStringLiteral("】"));
+            Button1Click();
+            show();
+        }
+    }
+}
+
+void TForm1::FormResize() {
+    if (resizing_) return;
+    resizing_ = true;
+    client_->setFixedWidth(kClientWidth);
+    setFixedSize(kClientWidth, kWindowHeight);
+    Panel1->setFixedWidth(width() + 200);
+    StringGrid1->resize(width() - 18, StringGrid1->height());
+    Panel27->move(Panel27->x(), StringGrid1->geometry().bottom() + 1);
+    Panel27->setFixedWidth(Panel1->width() - 19);
+    Panel43->setFixedWidth(StringGrid1->width());
+    resizing_ = false;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) { event->accept(); }
+
+void TForm1::N5Click() { close(); }

@@ -1,0 +1,219 @@
+// The main window: the document of the program. Every value of the project
+// lives in its controls and fields (and in three long-lived dialogs); every
+// calculation reads them again and writes its results back into them. The
+// handlers are split by concern over several files of this folder.
+#pragma once
+
+#include "platform/stringgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+// A panel of the forms: a plain frame that holds other controls.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+};
+
+// The outcome of the sheet-1 judgement.
+enum THantei : int {
+    hanteiSheet1Ends = 0,       // the study ends on sheet 1
+    hanteiOrder5or7Above = 1,   // without condition III: order 5 or 7 above its limit
+    hanteiOrderAbove = 2,       // with condition III: an order above its limit
+    hanteiUserChecks = 3,       // the combination of conditions is left to the user
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // --- the window's own events -------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+
+    // --- settings file -------------------------------------------------------
+    void Button79Click();  // write brevald.ini
+    void Button80Click();  // read brevald.ini
+    void Button17Click();  // creator box "保存": write, then beep
+    void N10Click();       // menu "作成者情報の保存"
+    void N14Click();       // menu "基本情報の設定"
+
+    // --- project file (opened and saved by the file commands) ----------------
+    void Button1Click();  // open FileName
+    void Button2Click();  // save
+    void N3Click();       // menu "開く"
+    void N4Click();       // menu "保存"
+    void N5Click();       // menu "終了"
+
+    // --- sheet 1 calculation --------------------------------------------------
+    void Button7Click();   // row calculation of row uy1
+    void Button10Click();  // Ki and rates of row uy1 from the class table
+    void Button11Click();  // totals, limits, condition V, copies for sheet 2
+    void Button30Click();  // judgement
+    void Button12Click();  // continuous calculation
+    void CheckBox3Click(); // condition II (and V) changed
+    // The rounding step before most formatted results: a value whose
+    // two-decimal form ends in 5 is raised by 0.01 in place (later steps go on
+    // with the raised value), then it is formatted with the mask.
+    static QString sisyagonyu(double& value, const QString& mask);
+
+    // --- steps of later commands (present, filled by their own units) ---------
+    void Button5Click();   // sheet toggle
+    void Button46Click();  // ends the usage overlay
+    void N17Click();       // menu "取り扱い説明"
+    void PrintCommand();   // menu "印刷実行"
+    void ExcelCommand();   // menu "Excel変換"
+
+    // --- the header bar (TSinseiJouhou) --------------------------------------
+    Panel* Panel1;
+    QLineEdit* Edit1;     // kyakusama
+    QComboBox* ComboBox2; // gyousyu
+    QComboBox* ComboBox1; // juden
+    QLineEdit* Edit3;     // keiyaku
+    QLineEdit* Edit4;     // beta
+    QLineEdit* Edit5;     // mousikomiBi
+    QLineEdit* Edit6;     // uketukeNo
+    QLineEdit* Edit7;     // uketukeBi
+    QLabel* Label165;     // today's era date
+
+    // --- the conditions (TGaitouJouken) --------------------------------------
+    QCheckBox* CheckBox1;  // I
+    QCheckBox* CheckBox3;  // II
+    QCheckBox* CheckBox2;  // III
+    QCheckBox* CheckBox4;  // IV
+    QCheckBox* CheckBox5;  // V
+
+    // --- the equipment table and the results of sheet 1 -----------------------
+    Panel* Panel43;  // the red rule that follows the pointer above the grid
+    platform::StringGrid* StringGrid1;
+    Panel* Panel27;  // notes under the equipment grid
+    platform::StringGrid* StringGrid2;
+    platform::StringGrid* StringGrid3;
+    QLabel* Label102;  // hanteiBun
+    Panel* Panel41;    // author box
+    QLineEdit* Edit8;  // sakuseisya1
+    QLineEdit* Edit9;  // sakuseisya2
+    QPushButton* Button17;
+    Panel* Panel44;    // red frame behind Button5
+    QPushButton* Button5;
+
+    // --- sheet 2 (TKeisan2Jouken and TKeisan2Kekka) ---------------------------
+    Panel* Panel45;
+    QLineEdit* Edit10;  // Is
+    QLineEdit* Edit11;  // Zs
+    QLineEdit* Edit12;  // L1
+    QLineEdit* Edit13;  // Qc1
+    QLineEdit* Edit14;  // PT
+    QLineEdit* Edit15;  // Vc1
+    QLineEdit* Edit16;  // Qc2
+    QLineEdit* Edit17;  // Vc2
+    QLineEdit* Edit18;  // L2
+    QLineEdit* Edit19;  // XT
+    QLineEdit* Edit20;  // Pt1
+    QLineEdit* Edit21;  // Xt1
+    QLineEdit* Edit22;  // Pt2
+    QLineEdit* Edit23;  // Xt2
+    QLineEdit* Edit24;  // FVA1
+    QLineEdit* Edit25;  // FVA2
+    Panel* Panel91;     // the "回路構成" group
+    QRadioButton* RadioButton1;  // HvL1C1
+    QRadioButton* RadioButton2;  // HvL2C2
+    QRadioButton* RadioButton3;  // HvL1C2
+    QRadioButton* RadioButton4;  // LvL1C1
+    QRadioButton* RadioButton5;  // TwelvePulse
+    QRadioButton* RadioButton6;  // DdDy
+    QRadioButton* RadioButton7;  // DdYd
+    QRadioButton* RadioButton8;  // YyDy
+    QRadioButton* RadioButton9;  // YyYd
+    QCheckBox* CheckBox6;        // hyouji57 (hidden)
+    QCheckBox* CheckBox7;        // housikiHenkou (hidden, never changed)
+    platform::StringGrid* StringGrid4;
+    platform::StringGrid* StringGrid5;
+    Panel* Panel57;
+    Panel* Panel59;
+    Panel* Panel61;
+    Panel* Panel63;
+    Panel* Panel64;
+    Panel* Panel65;
+    Panel* Panel67;
+    Panel* Panel82;
+    Panel* Panel86;
+    Panel* Panel93;
+    Panel* Panel97;
+    Panel* Panel100;
+    Panel* Panel101;
+    Panel* Panel112;
+    QLabel* Label126;  // the form note of sheet 2
+
+    // --- hidden step buttons ----------------------------------------------------
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button7;
+    QPushButton* Button10;
+    QPushButton* Button11;
+    QPushButton* Button12;
+    QPushButton* Button30;
+    QPushButton* Button46;
+    QPushButton* Button79;
+    QPushButton* Button80;
+
+    // --- the main menu ------------------------------------------------------------
+    QAction* N3;   // 開く
+    QAction* N4;   // 保存
+    QAction* N5;   // 終了
+    QAction* N7;   // 印刷実行
+    QAction* N8;   // Excel変換
+    QAction* N10;  // 作成者情報の保存
+    QAction* N14;  // 基本情報の設定
+    QAction* N17;  // 取り扱い説明
+
+    // --- fields ---------------------------------------------------------------------
+    QString strFileName;  // path of the executable
+    QString strFilePath;  // its folder, with a trailing separator
+    QString FileName;     // path of the current project file
+    int patarn = 0;       // circuit configuration code (0 = none stored yet)
+    int KEISAN_AB = 0;    // 0 = pattern A, 1 = pattern B
+    THantei hantei = hanteiSheet1Ends;
+    int help = 0;         // 1 while the usage overlay is shown
+    QString gengou, nen, tuki, niti, hizuke;  // today's era date
+    // The rates of the class being applied, per harmonic order.
+    QString k5, k7, k11, k13, k17, k19, k23, k25;
+    // Grid cursor of the equipment grid.
+    int ux1 = 0, uy1 = 0;    // cell of the last release; uy1 is the current row
+    int nx1 = 0, ny1 = 0;    // cell of the last left press
+    int ux1b = 0, uy1b = 0;  // cell of the last left release
+    // Ready-formatted sheet-2 texts.
+    QString st2_II5, st2_II7;
+
+    // The rates k5 .. k25 as one list in the order of the harmonic orders.
+    std::array<QString*, 8> rates() { return {&k5, &k7, &k11, &k13, &k17, &k19, &k23, &k25}; }
+
+    // The client area (below the menu bar) in which the forms' pixel positions apply.
+    QWidget* client() const { return client_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildSheet1();
+    void buildSheet2();
+    void buildStepButtons();
+
+    QWidget* client_;
+    bool firstActivationDone_ = false;
+    bool resizing_ = false;
+};

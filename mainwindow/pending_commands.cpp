@@ -1,0 +1,13 @@
+// Commands of the main menu and steps whose work belongs to units not yet in
+// the program; they are present so that menus and chains can call them.
+#include "mainwindow/BREVALD.h"
+
+void TForm1::Button1Click() {}
+void TForm1::Button2Click() {}
+void TForm1::N3Click() {}
+void TForm1::N4Click() { Button2Click(); }
+void TForm1::Button5Click() {}
+void TForm1::Button46Click() {}
+void TForm1::N17Click() {}
+void TForm1::PrintCommand() {}
+void TForm1::ExcelCommand() {}

@@ -1,0 +1,16 @@
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+namespace platform {
+
+void mapJapaneseFaces() {
+    QFont::insertSubstitution(kMincho, QStringLiteral("IPAMincho"));
+    QFont::insertSubstitution(kPMincho, QStringLiteral("IPAPMincho"));
+    QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
+}
+
+QString resolvedFamily(const QString& face) { return QFontInfo(QFont(face)).family(); }
+
+}  // namespace platform

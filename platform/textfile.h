@@ -1,0 +1,51 @@
+// Text files as lists of lines in the Japanese Windows code page (CP932), the
+// form of the project file and the settings file: every line ended by CR LF, no
+// byte-order mark. Also the CP932 conversions and the byte length that other
+// units need (the byte-length rule of printed numbers).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// What a write had to give up: the index of every line that held a character
+// CP932 cannot represent (written as "?"). The caller decides what to tell.
+struct WriteResult {
+    QList<int> lossyLines;
+};
+
+// Reads a text file into lines. The bytes are CP932 unless the file begins
+// with a UTF-8 or UTF-16 (LE or BE) byte-order mark, which then decides the
+// encoding and is not part of the first line. CR LF, LF and a lone CR each end
+// a line; a line end at the very end adds no empty line. Undecodable bytes
+// become U+FFFD. Throws FileError("ファイル %1 を開けません。") when the file
+// cannot be opened or read.
+QStringList readLines(const QString& path);
+
+// Writes the lines in CP932, each followed by CR LF, through a temporary file
+// that replaces the old one only when everything was written; in a folder that
+// allows no new file, an existing writable file is overwritten in place.
+// Throws FileError("ファイル %1 に書き込めません。") when the file cannot be
+// written; the old file is then left as it was.
+WriteResult writeLines(const QString& path, const QStringList& lines);
+
+// The bytes writeLines writes. lossyLines, when given, receives the index of
+// every line that held a character CP932 cannot represent.
+QByteArray encodeLines(const QStringList& lines, QList<int>* lossyLines = nullptr);
+
+// CP932 bytes to text; a byte or byte pair that does not decode becomes one
+// U+FFFD and decoding goes on.
+QString decodeCp932(const QByteArray& bytes);
+
+// Text to CP932; a character CP932 cannot represent becomes "?", and *lossy
+// (when given) tells whether that happened.
+QByteArray encodeCp932(const QString& text, bool* lossy = nullptr);
+
+// The length of the text in CP932 bytes: ASCII and half-width katakana count 1,
+// other characters 2, a character CP932 cannot represent 1 (its "?").
+int cp932ByteLength(const QString& text);
+
+}  // namespace platform

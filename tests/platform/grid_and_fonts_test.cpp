@@ -1,0 +1,90 @@
+// The string grid's accessors and geometry, and the Japanese face mapping.
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(StringGrid, CellsAreAddressedColumnFirst) {
+    StringGrid grid(35, 20);
+    grid.setCell(12, 3, QStringLiteral("1.8"));
+    EXPECT_EQ(grid.cell(12, 3), QStringLiteral("1.8"));
+    EXPECT_EQ(grid.model()->index(3, 12).data().toString(), QStringLiteral("1.8"));
+    EXPECT_EQ(grid.cell(3, 12), QString());
+    // Outside the table nothing is read or written.
+    grid.setCell(35, 0, QStringLiteral("x"));
+    grid.setCell(-1, 0, QStringLiteral("x"));
+    EXPECT_EQ(grid.cell(35, 0), QString());
+    EXPECT_EQ(grid.cell(0, -1), QString());
+}
+
+TEST(StringGrid, HiddenColumnsAndParkedCursor) {
+    StringGrid grid(12, 4);
+    grid.setDefaultRowHeight(18);
+    grid.setColWidth(0, 227);
+    grid.setColWidth(11, -1);
+    EXPECT_TRUE(grid.isColumnHidden(11));
+    EXPECT_EQ(grid.colWidth(11), -1);
+    EXPECT_EQ(grid.colWidth(0), 227);
+    grid.setCurrent(11, 0);
+    EXPECT_EQ(grid.col(), 11);
+    EXPECT_EQ(grid.row(), 0);
+}
+
+TEST(StringGrid, PointsOnNoCellGiveMinusOne) {
+    StringGrid grid(3, 2);
+    grid.setColWidth(0, 30);
+    grid.setColWidth(1, 30);
+    grid.setColWidth(2, 30);
+    grid.setDefaultRowHeight(20);
+    grid.resize(400, 300);
+    int col = 0, row = 0;
+    EXPECT_TRUE(grid.mouseToCell(QPoint(35, 25), col, row));
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 1);
+    EXPECT_FALSE(grid.mouseToCell(QPoint(350, 10), col, row));
+    EXPECT_EQ(col, -1);
+    EXPECT_EQ(row, -1);
+}
+
+TEST(StringGrid, SelectionIsABlockOfCells) {
+    StringGrid grid(35, 20);
+    grid.setRangeSelect(true);
+    grid.setSelection(QRect(QPoint(2, 3), QPoint(5, 7)));
+    EXPECT_EQ(grid.selection(), QRect(QPoint(2, 3), QPoint(5, 7)));
+}
+
+TEST(Fonts, WindowsFaceNamesResolveToTheIpaFonts) {
+    struct Case {
+        QString face;
+        QString family;
+    };
+    const Case cases[] = {
+        {kMincho, QStringLiteral("IPAMincho")},
+        {kPMincho, QStringLiteral("IPAPMincho")},
+        {kGothic, QStringLiteral("IPAGothic")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolvedFamily(c.face), c.family) << c.face.toStdString();
+    }
+}
+
+TEST(Controls, OwnFlagDecidesWhetherAControlIsShown) {
+    QWidget form;  // never on screen
+    auto* panel = new QWidget(&form);
+    auto* inner = new QWidget(panel);
+    EXPECT_TRUE(platform::isShown(panel));
+    panel->hide();
+    EXPECT_FALSE(platform::isShown(panel));
+    EXPECT_TRUE(platform::isShown(inner));  // its own flag, not its parent's
+    panel->show();
+    EXPECT_TRUE(platform::isShown(panel));
+    form.show();
+    inner->hide();
+    EXPECT_FALSE(platform::isShown(inner));
+    inner->show();
+    EXPECT_TRUE(platform::isShown(inner));
+}

@@ -1,0 +1,37 @@
+// A fixture that starts the program's forms as the program does, with a
+// private program folder, a scripted message seam and the main window's
+// activation hung on, and frees them again after the test.
+#pragma once
+
+#include "app/forms.h"
+#include "mainwindow/BREVALD.h"
+#include "platform/messages.h"
+#include "platform/system.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        platform::setProgramFolderForTesting(folder.path());
+        platform::setArgumentsForTesting(QStringList{});
+        platform::setResponder(&responder);
+        app::createForms();
+        ASSERT_NE(Form1, nullptr);
+        platform::setMainActivation([] { Form1->FormActivate(); });
+    }
+    void TearDown() override {
+        platform::setMainActivation({});
+        app::destroyForms();
+        platform::setResponder(nullptr);
+        platform::setProgramFolderForTesting(std::nullopt);
+        platform::setArgumentsForTesting(std::nullopt);
+        platform::setClockForTesting(std::nullopt);
+    }
+    QString inFolder(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir folder;
+    platform::ScriptedResponder responder;
+};
