@@ -124,6 +124,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     buildSheet2();
     buildStepButtons();
     FormCreate();
+    buildRowEntry();
+    setupGridEditing();
+    setupGridDrawing();
 }
 
 void TForm1::buildMenu() {

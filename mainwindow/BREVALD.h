@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
 
 // A panel of the forms: a plain frame that holds other controls.
 class Panel : public QFrame {
@@ -202,6 +203,52 @@ public:
 
     // The client area (below the menu bar) in which the forms' pixel positions apply.
     QWidget* client() const { return client_; }
+
+    // --- row entry from the grid ----------------------------------------------
+    void StringGrid1DblClick();  // fill or change row uy1 through the entry dialog
+    void Button6Click();         // fill the entry dialog from row uy1 and show it
+    void Button4Click();         // show the correction-factor dialog
+    void buildRowEntry();        // the two buttons and the grid's double click (construction)
+    QPushButton* Button4;        // "表202-3-3"
+    QPushButton* Button6;        // hidden step "情報入力フォーム"
+
+    // --- equipment grid editing and cell drawing -----------------------------
+    void setupGridEditing();  // pop-up menu, step buttons, mouse handlers (construction)
+    void setupGridDrawing();  // cell painters and the result grids' release (construction)
+    void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void StringGrid1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void StringGrid1Click();   // a click on the equipment grid ends the usage overlay
+    void StringGrid2MouseUp(); // a release on a result grid parks StringGrid2's cursor
+    void N1Click();            // menu "コピー【選択セル】"
+    void N9Click();            // menu "コピー【選択行】"
+    void N11Click();           // menu "貼り付け"
+    void N12Click();           // menu "削除【選択行】"
+    void Button8Click();       // copy the cell block of the last left drag
+    void Button9Click();       // paste at the current cell
+    void Button16Click();      // blank the rows of the last left drag
+    void StringGrid1DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
+    void StringGrid2DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
+    void StringGrid3DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
+    void StringGrid4DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
+    void StringGrid5DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
+    // How a cell of result grid `grid` (1 to 5, StringGrid1 to StringGrid5)
+    // shows its text: size, horizontal alignment, and a colour of its own or
+    // none (the grid's font colour).
+    struct GridCellStyle {
+        int pointSize;
+        Qt::Alignment alignment;
+        std::optional<QColor> colour;
+    };
+    static GridCellStyle gridCellStyle(int grid, int col, int row, const QString& text);
+    QMenu* PopupMenu1;
+    QAction* N9;   // コピー【選択行】
+    QAction* N1;   // コピー【選択セル】
+    QAction* N11;  // 貼り付け
+    QAction* N12;  // 削除【選択行】
+    QPushButton* Button8;   // "コピー" (hidden)
+    QPushButton* Button9;   // "貼付" (beyond the window's right edge)
+    QPushButton* Button16;  // "削除" (hidden)
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,18 +1,16 @@
 // Sheet 1 of the main window: the row calculation of the equipment table, the
 // refill of a row's class values, the totals and upper limits, the judgement
 // and the continuous calculation that runs them all.
-#include "mainwindow/BREVALD.h"
+#include <QColor>
+#include <QPalette>
+#include <cmath>
 
+#include "mainwindow/BREVALD.h"
 #include "mainwindow/limit_tables.h"
 #include "mainwindow/syogen_table.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
-
-#include <QColor>
-#include <QPalette>
-
-#include <cmath>
 
 namespace {
 
@@ -44,8 +42,8 @@ constexpr int rowIn = 0;
 constexpr int rowInBeta = 1;
 constexpr int rowInGamma = 2;
 constexpr int rowTaisakuYouhi = 3;
-constexpr int colFirstJougen = 1;  // StringGrid3 row 0 and StringGrid4: orders in columns 1 .. 8
-constexpr int rowSono1In = 0;      // StringGrid4
+constexpr int colFirstJougen = 1;   // StringGrid3 row 0 and StringGrid4: orders in columns 1 .. 8
+constexpr int rowSono1In = 0;       // StringGrid4
 constexpr int rowSheet2Jougen = 2;  // StringGrid4
 
 const QString youText = QStringLiteral("要");
@@ -62,56 +60,41 @@ const QString bunWithinWithIII = QStringLiteral("低減係数γnを乗じた高�
 const QString bunSheet2 = QStringLiteral("機器の変更若しくは詳細計算【計算書(2)】が必要となります。");
 const QString bunUserChecks = QStringLiteral("想定外のパターンになりますのでご自身でご確認下さい");
 
-bool isBlankCell(const QString& text)
-{
-    return text.isEmpty() || text == u" ";
-}
+bool isBlankCell(const QString& text) { return text.isEmpty() || text == u" "; }
 
 // The text without leading and trailing blanks and control characters.
-QString trimBlanks(const QString& text)
-{
+QString trimBlanks(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
+    while (begin < end && text[begin].unicode() <= u' ') ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ') --end;
     return text.mid(begin, end - begin);
 }
 
 // A number text read with the empty text as zero.
-double readEmptyAsZero(const QString& text)
-{
-    return text.isEmpty() ? 0.0 : platform::toFloat(text);
-}
+double readEmptyAsZero(const QString& text) { return text.isEmpty() ? 0.0 : platform::toFloat(text); }
 
 // A cell of the totals: separators removed, skipped when empty or a hyphen.
-bool addSummand(const QString& text, double& sum)
-{
-    if (text.isEmpty() || text == u" " || text == u"-" || text == hyphenRyusyutsu)
-        return false;
+bool addSummand(const QString& text, double& sum) {
+    if (text.isEmpty() || text == u" " || text == u"-" || text == hyphenRyusyutsu) return false;
     sum += platform::toFloat(platform::removeThousands(text));
     return true;
 }
 
 // A total or limit read back by the judgement: separators removed, an empty
 // or blank cell reads as zero.
-double readResultCell(const QString& text)
-{
+double readResultCell(const QString& text) {
     const QString number = platform::removeThousands(text);
     return isBlankCell(number) ? 0.0 : platform::toFloat(number);
 }
 
-void clearCells(platform::StringGrid* grid, int firstCol, int lastCol, int firstRow, int lastRow)
-{
+void clearCells(platform::StringGrid* grid, int firstCol, int lastCol, int firstRow, int lastRow) {
     for (int row = firstRow; row <= lastRow; ++row) {
-        for (int col = firstCol; col <= lastCol; ++col)
-            grid->setCell(col, row, QString());
+        for (int col = firstCol; col <= lastCol; ++col) grid->setCell(col, row, QString());
     }
 }
 
-void setTextColour(QLabel* label, const QColor& colour)
-{
+void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -120,8 +103,7 @@ void setTextColour(QLabel* label, const QColor& colour)
 // Clears what a judgement that ends at the first step no longer shows: the
 // currents of every row, the per-order totals, verdicts and upper limits.
 // The equivalent capacities and Po stay.
-void endAtFirstStep(TForm1& form, const QString& sentence)
-{
+void endAtFirstStep(TForm1& form, const QString& sentence) {
     clearCells(form.StringGrid1, colTeikakuDenryu, colRyusyutsu + orderCount - 1, 0, kikiRowCount - 1);
     form.StringGrid2->setCell(colSheet1Totals, rowStep2Youhi, hiText);
     clearCells(form.StringGrid2, colFirstOrder, colFirstOrder + orderCount - 1, 0, 3);
@@ -132,11 +114,10 @@ void endAtFirstStep(TForm1& form, const QString& sentence)
 // The second step compares, for every order, a current row of StringGrid2
 // with its upper limit. A cell left empty (β or the contract power could not
 // be read, or nothing has been computed) must not count as a pass.
-bool secondStepCellsComplete(const TForm1& form, int currentRow)
-{
+bool secondStepCellsComplete(const TForm1& form, int currentRow) {
     for (int i = 0; i < orderCount; ++i) {
-        if (isBlankCell(form.StringGrid2->cell(colFirstOrder + i, currentRow))
-            || isBlankCell(form.StringGrid3->cell(colFirstJougen + i, 0)))
+        if (isBlankCell(form.StringGrid2->cell(colFirstOrder + i, currentRow)) ||
+            isBlankCell(form.StringGrid3->cell(colFirstJougen + i, 0)))
             return false;
     }
     return true;
@@ -144,21 +125,17 @@ bool secondStepCellsComplete(const TForm1& form, int currentRow)
 
 }  // namespace
 
-QString TForm1::sisyagonyu(double& value, const QString& mask)
-{
+QString TForm1::sisyagonyu(double& value, const QString& mask) {
     // The last character of the two-decimal text is its second decimal; an
     // infinite or undefined value ends in a letter and fails the command here.
     const QString twoDecimals = platform::formatFloat(QStringLiteral("###.00"), value);
-    if (platform::toFloat(twoDecimals.right(1)) == 5)
-        value += 0.01;
+    if (platform::toFloat(twoDecimals.right(1)) == 5) value += 0.01;
     return platform::formatFloat(mask, value);
 }
 
-void TForm1::Button7Click()
-{
+void TForm1::Button7Click() {
     const int row = uy1;
-    if (StringGrid1->cell(colKikiMeisyou, row).isEmpty())
-        return;
+    if (StringGrid1->cell(colKikiMeisyou, row).isEmpty()) return;
 
     // A text that is not a number ends the row where it stands: what was
     // written so far stays, and the totals are not run for this row.
@@ -199,8 +176,7 @@ void TForm1::Button7Click()
         for (int i = 0; i < orderCount; ++i) {
             const double i11 = i9 * 0.01 * rate[i] * k * 0.01;
             QString text = platform::formatFloat(i < 3 ? QStringLiteral("##0.0") : QStringLiteral("###0.0"), i11);
-            if (text == u"0.0")
-                text.clear();
+            if (text == u"0.0") text.clear();
             StringGrid1->setCell(colRyusyutsu + i, row, text);
         }
         // An order in which the class generates nothing shows a hyphen.
@@ -214,34 +190,28 @@ void TForm1::Button7Click()
     }
 }
 
-void TForm1::Button10Click()
-{
+void TForm1::Button10Click() {
     const int row = uy1;
     const auto rate = rates();
-    for (QString* r : rate)
-        r->clear();
+    for (QString* r : rate) r->clear();
     QString ki;
 
     const QString kairoSyubetu = StringGrid1->cell(colKairoSyubetu, row);
     if (const TSyogenRow* fixed = findSyogenRow(kairoSyubetu)) {
         ki = QString::fromLatin1(fixed->Ki);
-        for (int i = 0; i < orderCount; ++i)
-            *rate[i] = QString::fromLatin1(fixed->hasseiryou[i]);
+        for (int i = 0; i < orderCount; ++i) *rate[i] = QString::fromLatin1(fixed->hasseiryou[i]);
     } else if (kairoSyubetu == QLatin1StringView(syogenUserClass)) {
         // The user's own class keeps the values the row already holds.
         ki = StringGrid1->cell(colKi, row);
-        for (int i = 0; i < orderCount; ++i)
-            *rate[i] = StringGrid1->cell(colHasseiryou + i, row);
+        for (int i = 0; i < orderCount; ++i) *rate[i] = StringGrid1->cell(colHasseiryou + i, row);
     }
     // Any other class, the empty one included, leaves Ki and the rates empty.
 
     StringGrid1->setCell(colKi, row, ki);
-    for (int i = 0; i < orderCount; ++i)
-        StringGrid1->setCell(colHasseiryou + i, row, *rate[i]);
+    for (int i = 0; i < orderCount; ++i) StringGrid1->setCell(colHasseiryou + i, row, *rate[i]);
 }
 
-void TForm1::Button11Click()
-{
+void TForm1::Button11Click() {
     const QString oneDecimal = QStringLiteral("###0.0");
 
     // Every row counts, named or not.
@@ -249,16 +219,14 @@ void TForm1::Button11Click()
     double s11[orderCount] = {};
     for (int row = 0; row < kikiRowCount; ++row) {
         addSummand(StringGrid1->cell(colToukaYouryou, row), s7);
-        for (int i = 0; i < orderCount; ++i)
-            addSummand(StringGrid1->cell(colRyusyutsu + i, row), s11[i]);
+        for (int i = 0; i < orderCount; ++i) addSummand(StringGrid1->cell(colRyusyutsu + i, row), s11[i]);
     }
 
     StringGrid2->setCell(colSheet1Totals, rowPo, sisyagonyu(s7, oneDecimal));
     for (int i = 0; i < orderCount; ++i) {
         const QString in = sisyagonyu(s11[i], oneDecimal);
         StringGrid2->setCell(colFirstOrder + i, rowIn, in);
-        if (i < 2)
-            StringGrid4->setCell(colFirstJougen + i, rowSono1In, in);
+        if (i < 2) StringGrid4->setCell(colFirstJougen + i, rowSono1In, in);
     }
 
     const double poDash = s7 * teigenKeisuu.Po;
@@ -323,8 +291,7 @@ void TForm1::Button11Click()
     double a4 = 0;
     for (int row = 0; row < kikiRowCount; ++row) {
         const QString text = platform::removeThousands(StringGrid1->cell(colPi, row));
-        if (!isBlankCell(text))
-            a4 += platform::toFloat(text);
+        if (!isBlankCell(text)) a4 += platform::toFloat(text);
     }
     const double ratio = a4 / contract * 100;
     if (ratio <= 35)
@@ -334,8 +301,7 @@ void TForm1::Button11Click()
     // An undefined ratio (nothing over nothing) leaves the condition as it is.
 }
 
-void TForm1::Button30Click()
-{
+void TForm1::Button30Click() {
     // hantei changes only when the judgement completes.
     THantei outcome = hanteiSheet1Ends;
     Label102->setText(bunStart);
@@ -346,12 +312,9 @@ void TForm1::Button30Click()
     int namedRows = 0;
     for (int row = 0; row < kikiRowCount; ++row) {
         QString ki = StringGrid1->cell(colKi, row);
-        if (isBlankCell(ki))
-            ki = QStringLiteral("1.8");
-        if (platform::formatFloat(QStringLiteral("#.0"), platform::toFloat(ki)) != u"1.8")
-            allAt18 = false;
-        if (!StringGrid1->cell(colKikiMeisyou, row).isEmpty())
-            ++namedRows;
+        if (isBlankCell(ki)) ki = QStringLiteral("1.8");
+        if (platform::formatFloat(QStringLiteral("#.0"), platform::toFloat(ki)) != u"1.8") allAt18 = false;
+        if (!StringGrid1->cell(colKikiMeisyou, row).isEmpty()) ++namedRows;
     }
     platform::setChecked(CheckBox4, allAt18);
 
@@ -377,12 +340,9 @@ void TForm1::Button30Click()
         return;
     }
 
-    // The second step compares ⑫ without condition III and ⑭ with it.
     // The first step: the total equivalent capacity (reduced by 0.9 with
     // condition III) against the limit of the receiving voltage.
-    const int currentRow = joukenIII ? rowInGamma : rowIn;
-    if (!joukenIII)
-        StringGrid2->setCell(colSheet1Totals, rowPoDash, QString());
+    if (!joukenIII) StringGrid2->setCell(colSheet1Totals, rowPoDash, QString());
     const double total = readResultCell(StringGrid2->cell(colSheet1Totals, joukenIII ? rowPoDash : rowPo));
     const double gendoti = readResultCell(StringGrid2->cell(colSheet1Totals, rowGendoti));
     if (total <= gendoti) {
@@ -391,6 +351,9 @@ void TForm1::Button30Click()
         return;
     }
 
+    // The second step: the outflow current of each order against its upper
+    // limit, ⑫ without condition III and ⑭ with it.
+    const int currentRow = joukenIII ? rowInGamma : rowIn;
     StringGrid2->setCell(colSheet1Totals, rowStep2Youhi, youText);
     if (!secondStepCellsComplete(*this, currentRow)) {
         // Nothing to compare: no verdict is given, and the user has to check.
@@ -403,12 +366,10 @@ void TForm1::Button30Click()
     for (int i = 0; i < orderCount; ++i) {
         const double current = readResultCell(StringGrid2->cell(colFirstOrder + i, currentRow));
         const double jougen = readResultCell(StringGrid3->cell(colFirstJougen + i, 0));
-        if (!joukenIII)
-            StringGrid2->setCell(colFirstOrder + i, rowInGamma, QString());
+        if (!joukenIII) StringGrid2->setCell(colFirstOrder + i, rowInGamma, QString());
         if (current <= jougen) {
             StringGrid2->setCell(colFirstOrder + i, rowTaisakuYouhi, hiText);
-            if (joukenIII)
-                Label102->setText(bunWithinWithIII);
+            if (joukenIII) Label102->setText(bunWithinWithIII);
         } else {
             StringGrid2->setCell(colFirstOrder + i, rowTaisakuYouhi, youText);
             // Without condition III only the 5th and 7th orders call for sheet 2.
@@ -425,8 +386,7 @@ void TForm1::Button30Click()
     hantei = outcome;
 }
 
-void TForm1::Button12Click()
-{
+void TForm1::Button12Click() {
     const int savedRow = uy1;
     // The current row is given back however the judgement ends.
     struct RestoreRow {
@@ -446,28 +406,26 @@ void TForm1::Button12Click()
     Button30Click();
 
     switch (hantei) {
-    case hanteiSheet1Ends:
-        Panel44->setVisible(false);
-        setTextColour(Label102, QColor(0, 0, 255));
-        Button5->setEnabled(false);
-        break;
-    case hanteiOrder5or7Above:
-    case hanteiOrderAbove:
-        Panel44->setVisible(true);
-        setTextColour(Label102, QColor(255, 0, 0));
-        Button5->setEnabled(true);
-        break;
-    case hanteiUserChecks:
-        Panel44->setVisible(true);
-        setTextColour(Label102, QColor(0, 128, 0));
-        Button5->setEnabled(true);
-        break;
+        case hanteiSheet1Ends:
+            Panel44->setVisible(false);
+            setTextColour(Label102, QColor(0, 0, 255));
+            Button5->setEnabled(false);
+            break;
+        case hanteiOrder5or7Above:
+        case hanteiOrderAbove:
+            Panel44->setVisible(true);
+            setTextColour(Label102, QColor(255, 0, 0));
+            Button5->setEnabled(true);
+            break;
+        case hanteiUserChecks:
+            Panel44->setVisible(true);
+            setTextColour(Label102, QColor(0, 128, 0));
+            Button5->setEnabled(true);
+            break;
     }
 }
 
-void TForm1::CheckBox3Click()
-{
+void TForm1::CheckBox3Click() {
     // Without condition II (not a building) there is no correction factor.
-    if (!CheckBox3->isChecked())
-        Edit4->setText(QStringLiteral("1"));
+    if (!CheckBox3->isChecked()) Edit4->setText(QStringLiteral("1"));
 }

@@ -2,11 +2,9 @@
 
 #include <QLatin1StringView>
 
-const TSyogenRow* findSyogenRow(QStringView kairoSyubetu)
-{
+const TSyogenRow* findSyogenRow(QStringView kairoSyubetu) {
     for (const TSyogenRow& row : syogenTable) {
-        if (kairoSyubetu == QLatin1StringView(row.kairoSyubetu))
-            return &row;
+        if (kairoSyubetu == QLatin1StringView(row.kairoSyubetu)) return &row;
     }
     return nullptr;
 }

@@ -5,15 +5,14 @@
 #pragma once
 
 #include <QStringView>
-
 #include <array>
 
 // One class of the table. Every value is text and is used exactly as written
 // ("1.0", "17.5"); "-" marks an order in which the class generates nothing.
 struct TSyogenRow {
-    const char* kairoSyubetu;                // class number, the key
-    const char* Ki;                          // conversion factor
-    std::array<const char*, 8> hasseiryou;   // rates [%] of orders 5, 7, 11, 13, 17, 19, 23, 25
+    const char* kairoSyubetu;               // class number, the key
+    const char* Ki;                         // conversion factor
+    std::array<const char*, 8> hasseiryou;  // rates [%] of orders 5, 7, 11, 13, 17, 19, 23, 25
 };
 
 // The class whose values the user types (the maker's declared values): it has

@@ -1,8 +1,11 @@
 #include "platform/stringgrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -51,6 +54,14 @@ public:
             grid_->drawDefaultCell(*painter, rect, index.column(), index.row(), state);
         }
         painter->restore();
+        // The current cell of a focused grid carries a dotted frame.
+        if (state.focused) {
+            painter->save();
+            painter->setPen(QPen(grid_->palette().color(QPalette::Text), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
 private:
@@ -76,6 +87,8 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
     setGridStyle(Qt::SolidLine);
     setDefaultRowHeight(rowHeight_);
     for (int c = 0; c < colCount; ++c) setColWidth(c, 64);
+    // Moves are reported with and without a button held.
+    viewport()->setMouseTracking(true);
 }
 
 void StringGrid::setColWidth(int col, int width) {
@@ -110,17 +123,17 @@ void StringGrid::setCurrent(int col, int row) {
 }
 
 QRect StringGrid::selection() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) {
+    const QItemSelection ranges = selectionModel()->selection();
+    if (ranges.isEmpty()) {
         return QRect(QPoint(col(), row()), QPoint(col(), row()));
     }
-    int left = selected.front().column(), right = left;
-    int top = selected.front().row(), bottom = top;
-    for (const QModelIndex& i : selected) {
-        left = std::min(left, i.column());
-        right = std::max(right, i.column());
-        top = std::min(top, i.row());
-        bottom = std::max(bottom, i.row());
+    int left = ranges.front().left(), right = ranges.front().right();
+    int top = ranges.front().top(), bottom = ranges.front().bottom();
+    for (const QItemSelectionRange& r : ranges) {
+        left = std::min(left, r.left());
+        right = std::max(right, r.right());
+        top = std::min(top, r.top());
+        bottom = std::max(bottom, r.bottom());
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -131,7 +144,32 @@ void StringGrid::setSelection(const QRect& cells) {
 }
 
 void StringGrid::setRangeSelect(bool on) {
+    rangeSelect_ = on;
     setSelectionMode(on ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+}
+
+void StringGrid::stretchSelection(int toCol, int toRow) {
+    if (!currentIndex().isValid()) selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    const int fromCol = col(), fromRow = row();
+    const QItemSelection block(model_->index(std::min(fromRow, toRow), std::min(fromCol, toCol)),
+                               model_->index(std::max(fromRow, toRow), std::max(fromCol, toCol)));
+    selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+}
+
+QPoint StringGrid::selectionEnd() const {
+    const QRect block = selection();
+    return QPoint(col() == block.left() ? block.right() : block.left(),
+                  row() == block.top() ? block.bottom() : block.top());
+}
+
+void StringGrid::dragTo(const QPoint& viewportPos) {
+    int c, r;
+    if (!mouseToCell(viewportPos, c, r)) return;
+    if (rangeSelect_) {
+        stretchSelection(c, r);
+    } else if (c != col() || r != row()) {
+        setCurrent(c, r);
+    }
 }
 
 bool StringGrid::mouseToCell(const QPoint& viewportPos, int& col, int& row) const {
@@ -153,28 +191,78 @@ void StringGrid::drawDefaultCell(QPainter& painter, const QRect& rect, int col, 
     painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cell(col, row));
 }
 
+// The grid does its own selecting, in the order the form code relies on: the
+// grid's own step first (selection, click step), then the reported event.
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+    int c, r;
+    selecting_ = false;
+    if (event->button() == Qt::LeftButton && mouseToCell(pos, c, r)) {
+        if (rangeSelect_ && (event->modifiers() & Qt::ShiftModifier)) {
+            stretchSelection(c, r);
+        } else {
+            setCurrent(c, r);
+        }
+        selecting_ = true;
+    }
+    emit mousePressed(event->button(), event->modifiers(), pos);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
-    QTableView::mouseMoveEvent(event);
-    emit mouseMoved(event->buttons(), event->modifiers(), event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    if (selecting_ && (event->buttons() & Qt::LeftButton)) dragTo(pos);
+    emit mouseMoved(event->buttons(), event->modifiers(), pos);
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
-    int c, r;
-    if (event->button() == Qt::LeftButton && mouseToCell(event->position().toPoint(), c, r)) emit gridClicked();
-    emit mouseReleased(event->button(), event->modifiers(), event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    if (selecting_ && event->button() == Qt::LeftButton) {
+        dragTo(pos);
+        selecting_ = false;
+        emit gridClicked();
+    }
+    emit mouseReleased(event->button(), event->modifiers(), pos);
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+    selecting_ = false;
     if (event->button() == Qt::LeftButton) emit gridDoubleClicked();
-    // The second press of a double click is a press like any other.
-    QTableView::mousePressEvent(event);
     emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    int dc = 0, dr = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    default: break;
+    }
+    if (!rangeSelect_ || (dc == 0 && dr == 0)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    // One step to the next shown column or row, staying inside the table.
+    auto step = [this, dc, dr](QPoint from) {
+        int c = from.x() + dc;
+        while (c >= 0 && c < colCount() && isColumnHidden(c)) c += dc;
+        if (c >= 0 && c < colCount()) from.setX(c);
+        from.setY(std::clamp(from.y() + dr, 0, rowCount() - 1));
+        return from;
+    };
+    if (event->modifiers() & Qt::ShiftModifier) {
+        const QPoint end = step(selectionEnd());
+        stretchSelection(end.x(), end.y());
+        scrollTo(model_->index(end.y(), end.x()));
+    } else {
+        const QPoint next = step(QPoint(col(), row()));
+        setCurrent(next.x(), next.y());
+        scrollTo(model_->index(next.y(), next.x()));
+    }
+    event->accept();
 }
 
 }  // namespace platform

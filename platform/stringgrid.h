@@ -2,6 +2,9 @@
 // column first (cell(col, row)), no headers, fixed row height, a column width
 // of -1 hides the column, no typing into cells, a per-grid cell painter, and
 // mouse positions turned into (col, row) with -1 for a point on no cell.
+// Selection: a left press makes the cell current; with range selection a drag
+// (or Shift with a press or an arrow key) stretches a block from the current
+// cell, which stays where the drag began. Other buttons select nothing.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -69,6 +72,7 @@ public:
     void setSelection(const QRect& cells);
     // Whether dragging selects a block of cells (otherwise one cell).
     void setRangeSelect(bool on);
+    bool rangeSelect() const { return rangeSelect_; }
 
     // The cell under a point of the viewport; false and -1, -1 on no cell.
     bool mouseToCell(const QPoint& viewportPos, int& col, int& row) const;
@@ -83,9 +87,11 @@ signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    // A click on a cell: after the press, before the release is reported.
+    // The click step: a left release that ends a selection begun by a left
+    // press on a cell, reported before the release itself.
     void gridClicked();
-    // A double click: before the second press is reported.
+    // A double click: before the second press is reported. The second press
+    // selects nothing and its release is no click.
     void gridDoubleClicked();
 
 protected:
@@ -93,9 +99,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Delegate;
+    // Selects the block between the current cell and (col, row); the current
+    // cell stays.
+    void stretchSelection(int col, int row);
+    // The corner of the selection opposite the current cell.
+    QPoint selectionEnd() const;
+    // A left drag follows the pointer to this cell.
+    void dragTo(const QPoint& viewportPos);
+    bool rangeSelect_ = false;
+    bool selecting_ = false;  // a left press on a cell is being dragged
     CellModel* model_;
     CellPainter painter_;
     int rowHeight_ = 24;

@@ -1,13 +1,11 @@
 // The rounding step, the class table and the row calculation of the
 // equipment table: capacities, class values, currents and the guard that
 // ends a failing row silently.
-#include "sheet1_fixture.h"
-
 #include "mainwindow/syogen_table.h"
 #include "platform/errors.h"
+#include "sheet1_fixture.h"
 
-TEST(Sisyagonyu, RaisesAValueWhoseTwoDecimalTextEndsInFive)
-{
+TEST(Sisyagonyu, RaisesAValueWhoseTwoDecimalTextEndsInFive) {
     struct Case {
         double value;
         const char* mask;
@@ -15,15 +13,12 @@ TEST(Sisyagonyu, RaisesAValueWhoseTwoDecimalTextEndsInFive)
         double after;
     };
     const Case cases[] = {
-        {1.15, "###0.0", "1.2", 1.16},           // stored just below the half, shown above it
-        {12.25, "###0.0", "12.3", 12.26},
-        {12.24, "###0.0", "12.2", 12.24},
-        {0.345, "###0.0", "0.4", 0.355},         // 0.345 alone would show 0.3
-        {0.05, "###0.0", "0.1", 0.06},
-        {8747.7313513579666, "###.0", "8747.7", 8747.7313513579666},
-        {0.95, "##0.00", "0.96", 0.96},          // a two-decimal mask shows the raise itself
-        {0.0, "###0.0", "0.0", 0.0},
-        {0.0, "###.0", ".0", 0.0},
+        {1.15, "###0.0", "1.2", 1.16},  // stored just below the half, shown above it
+        {12.25, "###0.0", "12.3", 12.26}, {12.24, "###0.0", "12.2", 12.24},
+        {0.345, "###0.0", "0.4", 0.355},  // 0.345 alone would show 0.3
+        {0.05, "###0.0", "0.1", 0.06},    {8747.7313513579666, "###.0", "8747.7", 8747.7313513579666},
+        {0.95, "##0.00", "0.96", 0.96},  // a two-decimal mask shows the raise itself
+        {0.0, "###0.0", "0.0", 0.0},      {0.0, "###.0", ".0", 0.0},
     };
     for (const Case& c : cases) {
         double value = c.value;
@@ -32,8 +27,7 @@ TEST(Sisyagonyu, RaisesAValueWhoseTwoDecimalTextEndsInFive)
     }
 }
 
-TEST(Sisyagonyu, InfiniteOrUndefinedValueFailsWithTheRuntimeMessage)
-{
+TEST(Sisyagonyu, InfiniteOrUndefinedValueFailsWithTheRuntimeMessage) {
     const struct {
         double value;
         const char* message;
@@ -52,8 +46,7 @@ TEST(Sisyagonyu, InfiniteOrUndefinedValueFailsWithTheRuntimeMessage)
     }
 }
 
-TEST(SyogenTable, LooksUpWholeClassNumbersOnly)
-{
+TEST(SyogenTable, LooksUpWholeClassNumbersOnly) {
     const TSyogenRow* c12 = findSyogenRow(u"12");
     ASSERT_NE(c12, nullptr);
     EXPECT_STREQ(c12->Ki, "0.5");
@@ -69,8 +62,7 @@ TEST(SyogenTable, LooksUpWholeClassNumbersOnly)
     EXPECT_STREQ(findSyogenRow(u"81")->Ki, findSyogenRow(u"11")->Ki);
 }
 
-TEST_F(Sheet1Test, RowCalculationWritesCapacitiesClassValuesAndCurrents)
-{
+TEST_F(Sheet1Test, RowCalculationWritesCapacitiesClassValuesAndCurrents) {
     struct Case {
         const char* what;
         const char* juden;
@@ -84,37 +76,147 @@ TEST_F(Sheet1Test, RowCalculationWritesCapacitiesClassValuesAndCurrents)
         std::vector<QString> ryusyutsu;  // ⑪
     };
     const Case cases[] = {
-        {"small capacity", "6.6kV", {"A"_q, "5"_q, "1"_q, "11"_q, "100"_q}, "      5.00", "5.00", "1.0", "5.00",
-         "437.4", "50", texts({"76.5", "48.1", "19.7", "13.1", "6.6", "5.5", "3.3", "3.3"})},
-        {"thousands", "6.6kV", {"A"_q, "1234.5"_q, "1"_q, "11"_q, ""_q}, "  1,234.50", "1,234.50", "1.0",
-         "1,234.50", "107990.7", "50", eight("")},
-        {"class 31", "6.6kV", {"A"_q, "1000"_q, "2"_q, "31"_q, ""_q}, "  1,000.00", "2,000.00", "3.4", "6,800.00",
-         "174954.6", "50", eight("")},
-        {"class 5", "6.6kV", {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q}, "    100.00", "100.00", "0", "0.00", "8747.7",
-         "50", eight("-    ")},
-        {"class 6", "6.6kV", {"A"_q, "100"_q, "1"_q, "6"_q, "100"_q}, "    100.00", "100.00", "0", "0.00", "8747.7",
-         "50", eight("-    ")},
-        {"class 21", "6.6kV", {"A"_q, "100"_q, "1"_q, "21"_q, "100"_q}, "    100.00", "100.00", "1.3", "130.00",
-         "8747.7", "50", texts({"1662.1", "1137.2", "612.3", "481.1", "262.4", "-    ", "-    ", "-    "})},
-        {"unknown class", "6.6kV", {"A"_q, "100"_q, "1"_q, "99"_q, "100"_q}, "    100.00", "100.00", "", "0.00",
-         "8747.7", "50", eight("")},
-        {"6.6 kV", "6.6kV", {"A"_q, "100"_q, "1"_q, "11"_q, "100"_q}, "    100.00", "100.00", "1.0", "100.00",
-         "8747.7", "50", texts({"1530.9", "962.3", "393.6", "262.4", "131.2", "109.3", "65.6", "65.6"})},
-        {"3.3 kV computes at 6.6 kV", "3.3kV", {"A"_q, "100"_q, "1"_q, "11"_q, "100"_q}, "    100.00", "100.00",
-         "1.0", "100.00", "8747.7", "50", texts({"1530.9", "962.3", "393.6", "262.4", "131.2", "109.3", "65.6", "65.6"})},
-        {"22 kV", "22kV", {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q}, "    100.00", "100.00", "0", "0.00", "2624.3",
-         "300", eight("-    ")},
-        {"66 kV", "66kV", {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q}, "    100.00", "100.00", "0", "0.00", "874.8",
-         "2000", eight("-    ")},
+        {"small capacity",
+         "6.6kV",
+         {"A"_q, "5"_q, "1"_q, "11"_q, "100"_q},
+         "      5.00",
+         "5.00",
+         "1.0",
+         "5.00",
+         "437.4",
+         "50",
+         texts({"76.5", "48.1", "19.7", "13.1", "6.6", "5.5", "3.3", "3.3"})},
+        {"thousands",
+         "6.6kV",
+         {"A"_q, "1234.5"_q, "1"_q, "11"_q, ""_q},
+         "  1,234.50",
+         "1,234.50",
+         "1.0",
+         "1,234.50",
+         "107990.7",
+         "50",
+         eight("")},
+        {"class 31",
+         "6.6kV",
+         {"A"_q, "1000"_q, "2"_q, "31"_q, ""_q},
+         "  1,000.00",
+         "2,000.00",
+         "3.4",
+         "6,800.00",
+         "174954.6",
+         "50",
+         eight("")},
+        {"class 5",
+         "6.6kV",
+         {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "0",
+         "0.00",
+         "8747.7",
+         "50",
+         eight("-    ")},
+        {"class 6",
+         "6.6kV",
+         {"A"_q, "100"_q, "1"_q, "6"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "0",
+         "0.00",
+         "8747.7",
+         "50",
+         eight("-    ")},
+        {"class 21",
+         "6.6kV",
+         {"A"_q, "100"_q, "1"_q, "21"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "1.3",
+         "130.00",
+         "8747.7",
+         "50",
+         texts({"1662.1", "1137.2", "612.3", "481.1", "262.4", "-    ", "-    ", "-    "})},
+        {"unknown class",
+         "6.6kV",
+         {"A"_q, "100"_q, "1"_q, "99"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "",
+         "0.00",
+         "8747.7",
+         "50",
+         eight("")},
+        {"6.6 kV",
+         "6.6kV",
+         {"A"_q, "100"_q, "1"_q, "11"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "1.0",
+         "100.00",
+         "8747.7",
+         "50",
+         texts({"1530.9", "962.3", "393.6", "262.4", "131.2", "109.3", "65.6", "65.6"})},
+        {"3.3 kV computes at 6.6 kV",
+         "3.3kV",
+         {"A"_q, "100"_q, "1"_q, "11"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "1.0",
+         "100.00",
+         "8747.7",
+         "50",
+         texts({"1530.9", "962.3", "393.6", "262.4", "131.2", "109.3", "65.6", "65.6"})},
+        {"22 kV",
+         "22kV",
+         {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "0",
+         "0.00",
+         "2624.3",
+         "300",
+         eight("-    ")},
+        {"66 kV",
+         "66kV",
+         {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "0",
+         "0.00",
+         "874.8",
+         "2000",
+         eight("-    ")},
         // 98.849 mA is shown as 98.9, and the raised value enters ⑪.
-        {"raised rated current", "6.6kV",
+        {"raised rated current",
+         "6.6kV",
          {"A"_q, "1.13"_q, "1"_q, "10"_q, "100"_q, "1"_q, {"1000"_q, "100"_q, "-"_q, ""_q, ""_q, ""_q, ""_q, ""_q}},
-         "      1.13", "1.13", "1", "1.13", "98.9", "50",
+         "      1.13",
+         "1.13",
+         "1",
+         "1.13",
+         "98.9",
+         "50",
          texts({"988.6", "98.9", "-    ", "", "", "", "", ""})},
-        {"empty operating rate", "6.6kV", {"A"_q, "100"_q, "1"_q, "11"_q, ""_q}, "    100.00", "100.00", "1.0",
-         "100.00", "8747.7", "50", eight("")},
-        {"empty capacity and units", "6.6kV", {"A"_q, ""_q, ""_q, "11"_q, "100"_q}, "      0.00", "0.00", "1.0",
-         "0.00", ".0", "50", eight("")},
+        {"empty operating rate",
+         "6.6kV",
+         {"A"_q, "100"_q, "1"_q, "11"_q, ""_q},
+         "    100.00",
+         "100.00",
+         "1.0",
+         "100.00",
+         "8747.7",
+         "50",
+         eight("")},
+        {"empty capacity and units",
+         "6.6kV",
+         {"A"_q, ""_q, ""_q, "11"_q, "100"_q},
+         "      0.00",
+         "0.00",
+         "1.0",
+         "0.00",
+         ".0",
+         "50",
+         eight("")},
     };
     int row = 0;  // one row of the table per case; rows do not affect each other
     for (const Case& c : cases) {
@@ -134,19 +236,18 @@ TEST_F(Sheet1Test, RowCalculationWritesCapacitiesClassValuesAndCurrents)
     }
 }
 
-TEST_F(Sheet1Test, RewrittenCapacityIsReadAgainByTheNextRun)
-{
+TEST_F(Sheet1Test, RewrittenCapacityIsReadAgainByTheNextRun) {
     header("6.6kV"_q, "1000"_q, "1"_q);
     put(0, {"A"_q, "1234.5"_q, "2"_q, "11"_q, "100"_q});
     computeRow(0);
     ASSERT_EQ(kiki(5, 0), "  1,234.50"_q);
+    form.StringGrid1->setCell(6, 0, "3"_q);
     computeRow(0);
     EXPECT_EQ(kiki(5, 0), "  1,234.50"_q);
-    EXPECT_EQ(kiki(7, 0), "2,469.00"_q);
+    EXPECT_EQ(kiki(7, 0), "3,703.50"_q);
 }
 
-TEST_F(Sheet1Test, ClassValuesAreRefilledFromTheTableInTheSameRun)
-{
+TEST_F(Sheet1Test, ClassValuesAreRefilledFromTheTableInTheSameRun) {
     header("6.6kV"_q, "1000"_q, "1"_q);
     put(0, {"A"_q, "100"_q, "1"_q, "31"_q, "100"_q});
     computeRow(0);
@@ -170,10 +271,14 @@ TEST_F(Sheet1Test, ClassValuesAreRefilledFromTheTableInTheSameRun)
     EXPECT_EQ(form.k5, QString());
 }
 
-TEST_F(Sheet1Test, UserClassKeepsTheRowsOwnValues)
-{
+TEST_F(Sheet1Test, UserClassKeepsTheRowsOwnValues) {
     header("6.6kV"_q, "1000"_q, "1"_q);
-    put(0, {"A"_q, "100"_q, "1"_q, "10"_q, "50"_q, "2.5"_q,
+    put(0, {"A"_q,
+            "100"_q,
+            "1"_q,
+            "10"_q,
+            "50"_q,
+            "2.5"_q,
             {"10"_q, "5"_q, "-"_q, "1,000"_q, ""_q, "-    "_q, "0"_q, "1"_q}});
     computeRow(0);
     EXPECT_EQ(kiki(9, 0), "2.5"_q);
@@ -185,8 +290,7 @@ TEST_F(Sheet1Test, UserClassKeepsTheRowsOwnValues)
     EXPECT_EQ(ryusyutsuRow(0), texts({"437.4", "218.7", "-    ", "43738.7", "", "", "", "43.7"}));
 }
 
-TEST_F(Sheet1Test, UnnamedRowIsLeftUntouchedAndRunsNoTotals)
-{
+TEST_F(Sheet1Test, UnnamedRowIsLeftUntouchedAndRunsNoTotals) {
     header("6.6kV"_q, "1000"_q, "1"_q);
     put(3, {""_q, "5"_q, "2"_q, "11"_q, "100"_q});
     form.StringGrid2->setCell(1, 0, "old"_q);
@@ -197,8 +301,7 @@ TEST_F(Sheet1Test, UnnamedRowIsLeftUntouchedAndRunsNoTotals)
     EXPECT_EQ(po(), "old"_q);
 }
 
-TEST_F(Sheet1Test, FailingRowStopsSilentlyKeepingWhatItWrote)
-{
+TEST_F(Sheet1Test, FailingRowStopsSilentlyKeepingWhatItWrote) {
     struct Case {
         const char* what;
         Appliance row;
@@ -222,22 +325,17 @@ TEST_F(Sheet1Test, FailingRowStopsSilentlyKeepingWhatItWrote)
         SCOPED_TRACE(c.what);
         header("6.6kV"_q, "1000"_q, "1"_q);
         put(0, c.row);
-        for (int col : {7, 10, 11, 12, 13})
-            form.StringGrid1->setCell(col, 0, "old"_q);
-        if (c.row.klass != "10"_q)
-            form.StringGrid1->setCell(9, 0, "old"_q);  // the class table rewrites it
+        for (int col : {7, 10, 11, 12, 13}) form.StringGrid1->setCell(col, 0, "old"_q);
+        if (c.row.klass != "10"_q) form.StringGrid1->setCell(9, 0, "old"_q);  // the class table rewrites it
         form.StringGrid2->setCell(1, 0, "old Po"_q);
         computeRow(0);
-        for (int col : c.kept)
-            EXPECT_EQ(kiki(col, 0), col == 5 ? c.row.capacity : "old"_q) << "column " << col;
-        for (int col : c.written)
-            EXPECT_NE(kiki(col, 0), col == 5 ? c.row.capacity : "old"_q) << "column " << col;
+        for (int col : c.kept) EXPECT_EQ(kiki(col, 0), col == 5 ? c.row.capacity : "old"_q) << "column " << col;
+        for (int col : c.written) EXPECT_NE(kiki(col, 0), col == 5 ? c.row.capacity : "old"_q) << "column " << col;
         EXPECT_EQ(po(), "old Po"_q) << "the totals must not run";
     }
 }
 
-TEST_F(Sheet1Test, ContinuousCalculationGoesOnPastAFailingRow)
-{
+TEST_F(Sheet1Test, ContinuousCalculationGoesOnPastAFailingRow) {
     header("6.6kV"_q, "1000"_q, "1"_q);
     put(0, {"A"_q, "abc"_q, "1"_q, "11"_q, "100"_q});
     put(1, {"B"_q, "100"_q, "1"_q, "11"_q, "100"_q});

@@ -2,55 +2,52 @@
 // header, and to read back the cells of sheet 1 as the user sees them.
 #pragma once
 
-#include "mainwindow/BREVALD.h"
-
-#include <QString>
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <array>
 #include <ostream>
 #include <vector>
 
+#include "mainwindow/BREVALD.h"
+
 // Readable failure output for texts.
-static inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // One appliance as the entry dialog would leave it in the equipment table.
 struct Appliance {
     QString name;
-    QString capacity;  // ②
-    QString units;     // ③
-    QString klass;     // ⑤
-    QString kadou;     // operating rate [%]
-    QString ki = {};   // ⑥, for class "10" only
+    QString capacity;                   // ②
+    QString units;                      // ③
+    QString klass;                      // ⑤
+    QString kadou;                      // operating rate [%]
+    QString ki = {};                    // ⑥, for class "10" only
     std::array<QString, 8> rates = {};  // for class "10" only
 };
 
 class Sheet1Test : public ::testing::Test {
 protected:
-    void put(int row, const Appliance& a)
-    {
+    void put(int row, const Appliance& a) {
         auto* g = form.StringGrid1;
         g->setCell(1, row, a.name);
         g->setCell(5, row, a.capacity);
         g->setCell(6, row, a.units);
         g->setCell(8, row, a.klass);
         g->setCell(9, row, a.ki);
-        for (int i = 0; i < 8; ++i)
-            g->setCell(21 + i, row, a.rates[i]);
+        for (int i = 0; i < 8; ++i) g->setCell(21 + i, row, a.rates[i]);
         g->setCell(30, row, a.kadou);
     }
-    void header(const QString& juden, const QString& keiyaku, const QString& beta)
-    {
+    void clearTable() {
+        for (int row = 0; row < 20; ++row)
+            for (int col = 1; col < 35; ++col) form.StringGrid1->setCell(col, row, QString());
+    }
+    void header(const QString& juden, const QString& keiyaku, const QString& beta) {
         form.ComboBox1->setCurrentText(juden);
         form.Edit3->setText(keiyaku);
         form.Edit4->setText(beta);
     }
     // Computes one row as the paste and the continuous calculation do.
-    void computeRow(int row)
-    {
+    void computeRow(int row) {
         form.uy1 = row;
         form.Button7Click();
     }
@@ -67,52 +64,38 @@ protected:
     QString jougen(int i) const { return form.StringGrid3->cell(1 + i, 0); }
     QString sheet2(int row, int i) const { return form.StringGrid4->cell(1 + i, row); }
 
-    std::vector<QString> totalsRow(int row) const
-    {
+    std::vector<QString> totalsRow(int row) const {
         std::vector<QString> texts;
-        for (int i = 0; i < 8; ++i)
-            texts.push_back(totals(row, i));
+        for (int i = 0; i < 8; ++i) texts.push_back(totals(row, i));
         return texts;
     }
-    std::vector<QString> jougenRow() const
-    {
+    std::vector<QString> jougenRow() const {
         std::vector<QString> texts;
-        for (int i = 0; i < 8; ++i)
-            texts.push_back(jougen(i));
+        for (int i = 0; i < 8; ++i) texts.push_back(jougen(i));
         return texts;
     }
-    std::vector<QString> sheet2Row(int row) const
-    {
+    std::vector<QString> sheet2Row(int row) const {
         std::vector<QString> texts;
-        for (int i = 0; i < 8; ++i)
-            texts.push_back(sheet2(row, i));
+        for (int i = 0; i < 8; ++i) texts.push_back(sheet2(row, i));
         return texts;
     }
-    std::vector<QString> ryusyutsuRow(int row) const
-    {
+    std::vector<QString> ryusyutsuRow(int row) const {
         std::vector<QString> texts;
-        for (int i = 0; i < 8; ++i)
-            texts.push_back(ryusyutsu(i, row));
+        for (int i = 0; i < 8; ++i) texts.push_back(ryusyutsu(i, row));
         return texts;
     }
 
     TForm1 form;
 };
 
-inline std::vector<QString> texts(std::initializer_list<const char*> list)
-{
+inline std::vector<QString> texts(std::initializer_list<const char*> list) {
     std::vector<QString> result;
-    for (const char* t : list)
-        result.push_back(QString::fromUtf8(t));
+    for (const char* t : list) result.push_back(QString::fromUtf8(t));
     return result;
 }
 
-inline std::vector<QString> eight(const char* text)
-{
-    return std::vector<QString>(8, QString::fromUtf8(text));
-}
+inline std::vector<QString> eight(const char* text) { return std::vector<QString>(8, QString::fromUtf8(text)); }
 
-inline QString operator""_q(const char* text, std::size_t size)
-{
+inline QString operator""_q(const char* text, std::size_t size) {
     return QString::fromUtf8(text, static_cast<qsizetype>(size));
 }

@@ -1,16 +1,14 @@
 // The totals and upper limits of sheet 1, condition V, the copies for sheet 2,
 // and what happens when β or the contract power cannot be read.
-#include "sheet1_fixture.h"
-
 #include "platform/errors.h"
 #include "platform/events.h"
+#include "sheet1_fixture.h"
 
 namespace {
 
 // Fills the ⑦, ⑪ and ④ cells of a row directly, as the row calculation or a
 // paste would have left them.
-void setComputed(TForm1& form, int row, const QString& pi, const QString& touka, std::vector<QString> ryusyutsu = {})
-{
+void setComputed(TForm1& form, int row, const QString& pi, const QString& touka, std::vector<QString> ryusyutsu = {}) {
     form.StringGrid1->setCell(7, row, pi);
     form.StringGrid1->setCell(10, row, touka);
     for (std::size_t i = 0; i < ryusyutsu.size(); ++i)
@@ -19,8 +17,7 @@ void setComputed(TForm1& form, int row, const QString& pi, const QString& touka,
 
 }  // namespace
 
-TEST_F(Sheet1Test, SumsAreRoundedUpwardsAndTheRaisedSumGoesOn)
-{
+TEST_F(Sheet1Test, SumsAreRoundedUpwardsAndTheRaisedSumGoesOn) {
     header("6.6kV"_q, "1000"_q, "10"_q);
     setComputed(form, 0, "1.00"_q, "1,200.00"_q, texts({"10.0", "1.0"}));
     setComputed(form, 5, "1.00"_q, ""_q, texts({"2.25", "-    ", "-", " ", "", "", "", ""}));
@@ -38,8 +35,17 @@ TEST_F(Sheet1Test, SumsAreRoundedUpwardsAndTheRaisedSumGoesOn)
     EXPECT_EQ(totalsRow(2), texts({"85.8", "9.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
 }
 
-TEST_F(Sheet1Test, StepTwoFlagUsesTheFixedBoundOfFiftyAtEveryVoltage)
-{
+TEST_F(Sheet1Test, ReducedCurrentStartsFromTheCorrectedCurrentAsItsRoundingLeftIt) {
+    // ⑬ = 12.3 x 0.191 = 2.3493 is raised to 2.3593; ⑭ = 2.3593 x 0.7 = 1.6515
+    // is raised again and shows 1.7 (from 2.3493 it would be 1.6).
+    header("6.6kV"_q, "1000"_q, "0.191"_q);
+    setComputed(form, 0, ""_q, ""_q, texts({"12.3"}));
+    form.Button11Click();
+    EXPECT_EQ(totals(1, 0), "2.4"_q);
+    EXPECT_EQ(totals(2, 0), "1.7"_q);
+}
+
+TEST_F(Sheet1Test, StepTwoFlagUsesTheFixedBoundOfFiftyAtEveryVoltage) {
     struct Case {
         const char* juden;
         const char* touka;
@@ -47,10 +53,16 @@ TEST_F(Sheet1Test, StepTwoFlagUsesTheFixedBoundOfFiftyAtEveryVoltage)
         const char* flag;
     };
     const Case cases[] = {
-        {"6.6kV", "55.50", "50.0", "否"}, {"6.6kV", "55.70", "50.1", "要"},
-        {"22kV", "55.50", "50.0", "否"},  {"22kV", "55.70", "50.1", "要"},
-        {"66kV", "55.50", "50.0", "否"},  {"66kV", "55.70", "50.1", "要"},
+        {"6.6kV", "55.50", "50.0", "否"},
+        {"6.6kV", "55.70", "50.1", "要"},
+        {"22kV", "55.50", "50.0", "否"},
+        {"22kV", "55.70", "50.1", "要"},
+        {"66kV", "55.50", "50.0", "否"},
+        {"66kV", "55.70", "50.1", "要"},
         {"6.6kV", "", "0.0", "否"},
+        // The one double whose product with 0.9 is exactly 50.
+        {"6.6kV", "55.55555555555556", "50.0", "否"},
+        {"66kV", "55.55555555555556", "50.0", "否"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.juden) + " " + c.touka);
@@ -62,8 +74,7 @@ TEST_F(Sheet1Test, StepTwoFlagUsesTheFixedBoundOfFiftyAtEveryVoltage)
     }
 }
 
-TEST_F(Sheet1Test, UpperLimitsFollowContractPowerAndReceivingVoltage)
-{
+TEST_F(Sheet1Test, UpperLimitsFollowContractPowerAndReceivingVoltage) {
     struct Case {
         const char* juden;
         std::vector<QString> jougen;
@@ -88,8 +99,7 @@ TEST_F(Sheet1Test, UpperLimitsFollowContractPowerAndReceivingVoltage)
     }
 }
 
-TEST_F(Sheet1Test, SheetTwoCopiesShowEveryOrderOnlyWithoutHyouji57)
-{
+TEST_F(Sheet1Test, SheetTwoCopiesShowEveryOrderOnlyWithoutHyouji57) {
     header("6.6kV"_q, "100"_q, "1"_q);
     setComputed(form, 0, "10.00"_q, "10.00"_q, texts({"50.0", "40.0", "30.0", "20.0", "10.0", "5.0", "2.0", "1.0"}));
     form.Button11Click();
@@ -102,20 +112,17 @@ TEST_F(Sheet1Test, SheetTwoCopiesShowEveryOrderOnlyWithoutHyouji57)
     EXPECT_EQ(sheet2Row(2), texts({"350.0", "250.0", "160.0", "130.0", "100.0", "90.0", "76.0", "70.0"}));
 }
 
-TEST_F(Sheet1Test, NoCurrentsGiveZeroTotalsAndTheContractLimits)
-{
+TEST_F(Sheet1Test, NoCurrentsGiveZeroTotalsAndTheContractLimits) {
     header("6.6kV"_q, "500"_q, "1"_q);
     form.Button11Click();
     EXPECT_EQ(po(), "0.0"_q);
     EXPECT_EQ(poDash(), "0.0"_q);
     EXPECT_EQ(step2Youhi(), "否"_q);
-    for (int row : {0, 1, 2})
-        EXPECT_EQ(totalsRow(row), eight("0.0")) << "row " << row;
+    for (int row : {0, 1, 2}) EXPECT_EQ(totalsRow(row), eight("0.0")) << "row " << row;
     EXPECT_EQ(jougen(0), "1750.0"_q);
 }
 
-TEST_F(Sheet1Test, ConditionVFollowsTheShareOfTheAppliancesCapacity)
-{
+TEST_F(Sheet1Test, ConditionVFollowsTheShareOfTheAppliancesCapacity) {
     struct Case {
         const char* what;
         const char* pi;
@@ -126,7 +133,8 @@ TEST_F(Sheet1Test, ConditionVFollowsTheShareOfTheAppliancesCapacity)
     const Case cases[] = {
         {"35 % exactly", "350.00", "1000", false, true},
         {"above 35 %", "350.10", "1000", true, false},
-        {"thousands separators", "1,000.00", "10,000", false, false},  // the contract power is not a number
+        {"capacities with separators", "1,000.00", "10000", false, true},
+        {"contract power with separators is no number", "1.00", "10,000", true, true},
         {"no contract power", "1.00", "", true, false},
         {"blank contract power", "1.00", " ", true, false},
         {"nothing over nothing, set", "", "", true, true},
@@ -142,8 +150,7 @@ TEST_F(Sheet1Test, ConditionVFollowsTheShareOfTheAppliancesCapacity)
     }
 }
 
-TEST_F(Sheet1Test, EmptyContractPowerReadsAsZero)
-{
+TEST_F(Sheet1Test, EmptyContractPowerReadsAsZero) {
     header("6.6kV"_q, ""_q, "1"_q);
     setComputed(form, 0, "100.00"_q, "100.00"_q);
     form.Button11Click();
@@ -154,8 +161,7 @@ TEST_F(Sheet1Test, EmptyContractPowerReadsAsZero)
 
 // Without β the corrected currents cannot be computed: the old ones are
 // cleared everywhere they were shown, the limits and condition V still follow.
-TEST_F(Sheet1Test, UnreadableBetaClearsTheCorrectedCurrents)
-{
+TEST_F(Sheet1Test, UnreadableBetaClearsTheCorrectedCurrents) {
     for (const char* beta : {"", "abc"}) {
         SCOPED_TRACE(beta);
         header("6.6kV"_q, "1000"_q, "1"_q);
@@ -168,7 +174,7 @@ TEST_F(Sheet1Test, UnreadableBetaClearsTheCorrectedCurrents)
         form.Edit4->setText(QString::fromLatin1(beta));
         form.Edit3->setText("2000"_q);
         setComputed(form, 0, "600.00"_q, "200.00"_q, eight("200.0"));
-        form.CheckBox5->setChecked(true);
+        form.CheckBox5->setChecked(false);
         form.Button11Click();
         EXPECT_EQ(po(), "200.0"_q);
         EXPECT_EQ(totals(0, 0), "200.0"_q);
@@ -179,12 +185,11 @@ TEST_F(Sheet1Test, UnreadableBetaClearsTheCorrectedCurrents)
         EXPECT_EQ(form.st2_II7, QString());
         EXPECT_EQ(jougen(0), "7000.0"_q);
         EXPECT_EQ(sheet2Row(2)[7], "1400.0"_q);
-        EXPECT_FALSE(form.CheckBox5->isChecked());  // 600 of 2000 kW is 30 % ... of ④; see below
+        EXPECT_TRUE(form.CheckBox5->isChecked());  // 600 kVA of 2000 kW is 30 %
     }
 }
 
-TEST_F(Sheet1Test, UnreadableContractPowerClearsTheLimits)
-{
+TEST_F(Sheet1Test, UnreadableContractPowerClearsTheLimits) {
     header("6.6kV"_q, "1000"_q, "1"_q);
     platform::setChecked(form.CheckBox6, false);
     setComputed(form, 0, "500.00"_q, "100.00"_q, eight("100.0"));
@@ -197,12 +202,11 @@ TEST_F(Sheet1Test, UnreadableContractPowerClearsTheLimits)
     form.Button11Click();
     EXPECT_EQ(jougenRow(), eight(""));
     EXPECT_EQ(sheet2Row(2), eight(""));
-    EXPECT_EQ(totals(1, 0), "100.0"_q);      // β still applies
+    EXPECT_EQ(totals(1, 0), "100.0"_q);         // β still applies
     EXPECT_FALSE(form.CheckBox5->isChecked());  // condition V stays as it was
 }
 
-TEST_F(Sheet1Test, TextInASummedCellWritesNothing)
-{
+TEST_F(Sheet1Test, TextInASummedCellWritesNothing) {
     header("6.6kV"_q, "1000"_q, "1"_q);
     form.StringGrid2->setCell(1, 0, "old"_q);
     setComputed(form, 2, ""_q, "pasted"_q);
@@ -216,8 +220,7 @@ TEST_F(Sheet1Test, TextInASummedCellWritesNothing)
     EXPECT_EQ(po(), "old"_q);
 }
 
-TEST_F(Sheet1Test, ConditionVChangeResetsBetaOnlyWithoutConditionII)
-{
+TEST_F(Sheet1Test, ConditionVChangeResetsBetaOnlyWithoutConditionII) {
     form.Edit4->setText("0.9"_q);
     platform::setChecked(form.CheckBox5, false);
     EXPECT_EQ(form.Edit4->text(), "0.9"_q);

@@ -1,0 +1,127 @@
+// The road by which the user fills or changes one appliance row: a double
+// click on the equipment grid asks first for a missing contract power (and
+// derives β from it), fills the entry dialog from the row, shows it, and
+// recomputes sheet 1 afterwards. Also the button that shows the table of β.
+#include "mainwindow/BREVALD.h"
+
+#include "app/forms.h"
+#include "dialogs/B_hosei.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Input.h"
+#include "dialogs/Unit5.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kikiRowCount = 20;
+
+// Columns of the equipment table read and written here.
+constexpr int colKikiNo = 0;
+constexpr int colKikiMeisyou = 1;
+constexpr int colSeizouGyousya = 2;
+constexpr int colKeisiki = 3;
+constexpr int colSousuu = 4;
+constexpr int colTeikakuYouryou = 5;
+constexpr int colDaisuu = 6;
+constexpr int colKairoSyubetu = 8;
+constexpr int colKi = 9;
+constexpr int colHasseiryou = 21;  // orders 5 .. 25 in 21 .. 28
+constexpr int colKadou = 30;
+constexpr int colDouryokuNo = 31;
+
+// The class whose conversion factor and rates the user types in.
+const QString kUserClass = QStringLiteral("10");
+
+bool isRowOfGrid(int row) { return row >= 0 && row < kikiRowCount; }
+
+}  // namespace
+
+void TForm1::buildRowEntry() {
+    Button4 = new QPushButton(QStringLiteral("表202-3-3"), Panel1);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    QFont small(platform::kGothic);
+    small.setPointSize(8);
+    Button4->setFont(small);
+    Button4->setGeometry(1095, 3, 54, 22);
+    platform::onPress(Button4, [this] { Button4Click(); });
+
+    Button6 = new QPushButton(QStringLiteral("情報入力フォーム"), client());
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button6->hide();
+    platform::onPress(Button6, [this] { Button6Click(); });
+
+    platform::onSignal(StringGrid1, &platform::StringGrid::gridDoubleClicked, [this] { StringGrid1DblClick(); });
+}
+
+void TForm1::StringGrid1DblClick() {
+    // A release outside the grid leaves no current row: nothing to enter.
+    if (!isRowOfGrid(uy1)) return;
+
+    if (Edit3->text().isEmpty()) {
+        platform::showMessage(platform::MessageKind::Information, QStringLiteral("契約電力を入力して下さい。"),
+                              platform::ButtonOk);
+        platform::execModal(Form5);
+        // The dialog's contract power is taken however it was closed, even empty.
+        Edit3->setText(Form5->Edit1->text());
+        HOSEI->Edit3->setText(Edit3->text());
+        HOSEI->Button1Click();
+        Button4Click();
+        Button12Click();
+        Edit5->setFocus();
+    }
+
+    const int row = uy1;
+    Button6Click();
+
+    // A row of the user's own class takes the rates of the classification
+    // dialog. Button6 seeded them from the row, so they change only when
+    // that dialog set them anew.
+    if (StringGrid1->cell(colKairoSyubetu, row) == kUserClass) {
+        const auto working = rates();
+        for (int i = 0; i < 8; ++i) StringGrid1->setCell(colHasseiryou + i, row, *working[i]);
+    }
+
+    Button12Click();
+}
+
+void TForm1::Button6Click() {
+    const int row = uy1;
+    if (!isRowOfGrid(row)) return;
+    auto cell = [this, row](int col) { return StringGrid1->cell(col, row); };
+
+    inp->Label1->setText(cell(colKikiNo));
+    inp->ComboBox1->setCurrentText(cell(colKikiMeisyou));
+    inp->ComBoBox2->setCurrentText(cell(colSeizouGyousya));
+    inp->Edit3->setText(cell(colKeisiki));
+    const QString phases = cell(colSousuu);
+    inp->Edit4->setText(phases.isEmpty() || phases == u" " ? QStringLiteral("3") : phases);
+    // The right-aligned capacity loses its leading blanks; its separators stay.
+    inp->Edit5->setText(QString(cell(colTeikakuYouryou)).remove(QLatin1Char(' ')));
+    inp->Edit6->setText(cell(colDaisuu));
+    inp->Edit7->setText(cell(colKairoSyubetu));
+    inp->Edit8->setText(cell(colKi));
+    inp->Edit9->setText(cell(colKadou));
+
+    QString transformer = cell(colDouryokuNo);
+    if (transformer.isEmpty() || transformer == u" " || transformer == u"　") transformer = QStringLiteral("0");
+    if (transformer == u"0") platform::setChecked(inp->RadioButton1, true);
+    else if (transformer == u"1") platform::setChecked(inp->RadioButton2, true);
+
+    // The classification dialog opens with the row's own factor and rates
+    // when the row is of the user's class; otherwise its input row is empty.
+    const bool userClass = cell(colKairoSyubetu) == kUserClass;
+    syogen->StringGrid1->setCell(0, 0, userClass ? cell(colKi) : QString());
+    for (int i = 0; i < 8; ++i)
+        syogen->StringGrid1->setCell(1 + i, 0, userClass ? cell(colHasseiryou + i) : QString());
+
+    // The working rates start from the row's own, so that the copy after the
+    // dialog never gives this row the rates of the row computed last.
+    const auto working = rates();
+    for (int i = 0; i < 8; ++i) *working[i] = cell(colHasseiryou + i);
+
+    platform::execModal(inp);
+}
+
+void TForm1::Button4Click() { platform::execModal(HOSEI); }
