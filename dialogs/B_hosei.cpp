@@ -6,9 +6,9 @@
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 
 namespace {
@@ -50,22 +50,10 @@ const QColor kTeal(0, 128, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 
-QWidget* colouredPanel(QWidget* parent, const QColor& colour, const QRect& place) {
-    auto* p = new QFrame(parent);
-    p->setGeometry(place);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, colour);
-    p->setPalette(pal);
-    return p;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, const QColor& colour = Qt::black) {
     auto* l = new QLabel(text, parent);
     if (name) l->setObjectName(QLatin1String(name));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    platform::setColour(l, QPalette::WindowText, colour);
     l->adjustSize();
     l->move(x, y);
     return l;
@@ -76,9 +64,7 @@ QLabel* tableCell(QWidget* parent, const QString& text, const QRect& place) {
     l->setGeometry(place);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, kTableCell);
-    l->setPalette(pal);
+    platform::setColour(l, QPalette::Window, kTableCell);
     return l;
 }
 
@@ -100,7 +86,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     setFont(base);
 
     // The premises, on the light blue panel.
-    QWidget* top = colouredPanel(this, kTopPanel, QRect(0, 0, 400, 66));
+    QWidget* top = colouredPanel(this, nullptr, QRect(0, 0, 400, 66), kTopPanel);
     QFont choiceFont(platform::kGothic);
     choiceFont.setPixelSize(11);
     struct Choice {
@@ -116,8 +102,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
          u"高圧受電のビルであって契約電力相当値が2,000kW以下の設備である。", Qt::black},
         {&RadioButton2, "RadioButton2", &Label6, "Label6",
          u"上記以外のビル設備である。　※電力会社との協議によりβを決定する。", kNavy},
-        {&RadioButton3, "RadioButton3", &Label7, "Label7", u"ビル以外の場合の設備である。※補正率は1で計算する。",
-         kRed},
+        {&RadioButton3, "RadioButton3", &Label7, "Label7", u"ビル以外の場合の設備である。※補正率は1で計算する。", kRed},
     };
     int y = 3;
     for (const Choice& c : choices) {
@@ -132,7 +117,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     RadioButton1->setChecked(true);
 
     // The table and the calculation, on the cream panel.
-    QWidget* body = colouredPanel(this, kCream, QRect(0, 66, 400, 164));
+    QWidget* body = colouredPanel(this, nullptr, QRect(0, 66, 400, 164), kCream);
     Label1 = label(body, "Label1", QStringLiteral("[ 表202-3-3 ]"), 8, 4, kNavy);
     Label2 = label(body, "Label2", QStringLiteral("[契約電力による補正率 β]"), 104, 4, kNavy);
 
@@ -143,9 +128,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     GroupBox1->setFlat(true);
     GroupBox1->setGeometry(8, 22, 286, 49);
     GroupBox1->setAutoFillBackground(true);
-    QPalette framePal = GroupBox1->palette();
-    framePal.setColor(QPalette::Window, kTableFrame);
-    GroupBox1->setPalette(framePal);
+    platform::setColour(GroupBox1, QPalette::Window, kTableFrame);
     constexpr int captionWidth = 84;
     constexpr int columnWidth = 49;
     constexpr int headHeight = 20;
@@ -164,7 +147,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     Label3 = label(body, "Label3", QStringLiteral("＊契約電力の中間値は直線補完とする"), 8, 76, kNavy);
 
     // The calculation line under a teal rule.
-    colouredPanel(body, kTeal, QRect(4, 96, 292, 2));
+    colouredPanel(body, nullptr, QRect(4, 96, 292, 2), kTeal);
     Label4 = label(body, "Label4", QStringLiteral("簡易計算"), 8, 112, kTeal);
     Label76 = label(body, "Label76", QStringLiteral("契約電力相当値"), 62, 112);
     Edit3 = new QLineEdit(body);
@@ -183,9 +166,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     QFont betaFont(platform::kGothic);
     betaFont.setPixelSize(15);
     Edit1->setFont(betaFont);
-    QPalette betaPal = Edit1->palette();
-    betaPal.setColor(QPalette::Text, kRed);
-    Edit1->setPalette(betaPal);
+    platform::setColour(Edit1, QPalette::Text, kRed);
     Button2 = button(body, "Button2", QStringLiteral("確認"), QRect(304, 60, 88, 96));
     QFont boldFont = font();
     boldFont.setBold(true);

@@ -7,6 +7,7 @@
 #include "mainwindow/syogen_table.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/widgets.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -32,8 +33,10 @@ struct ClassQuestion {
 };
 constexpr ClassQuestion kQuestions[] = {
     {"11", u"三相ブリッジ回路での計算でよろしいですか？"},
-    {"12", u"三相ブリッジ回路での計算でよろしいですか？　　　 　　　　※12パルスの場合「計算書２」は自作でお願いします。"},
-    {"13", u"三相ブリッジ回路での計算でよろしいですか？　　　 　　　　※24パルスの場合「計算書２」は自作でお願いします。"},
+    {"12",
+     u"三相ブリッジ回路での計算でよろしいですか？　　　 　　　　※12パルスの場合「計算書２」は自作でお願いします。"},
+    {"13",
+     u"三相ブリッジ回路での計算でよろしいですか？　　　 　　　　※24パルスの場合「計算書２」は自作でお願いします。"},
 };
 
 constexpr const char16_t* kUserClassNotice =
@@ -48,29 +51,15 @@ constexpr int kEditorLeft = 512;
 constexpr int kEditorPitch = 54;
 constexpr int kEditorTop = 597;
 
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
-}
-
-Panel* colouredPanel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
-    auto* p = new Panel(parent);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(place);
-    setColour(p, QPalette::Window, colour);
-    return p;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, const QColor& colour,
-              int pixels, bool bold) {
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, const QColor& colour, int pixels,
+              bool bold) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     QFont f = parent->font();
     f.setPixelSize(pixels);
     f.setBold(bold);
     l->setFont(f);
-    setColour(l, QPalette::WindowText, colour);
+    platform::setColour(l, QPalette::WindowText, colour);
     l->adjustSize();
     l->move(x, y);
     return l;

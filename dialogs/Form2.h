@@ -63,8 +63,8 @@ public:
     QPushButton* Button18;
     QPushButton* Button19;
     Panel* Panel11;
-    QPushButton* Button20;  // "10"
-    Panel* Panel2;          // navy frame behind the grid
+    QPushButton* Button20;              // "10"
+    Panel* Panel2;                      // navy frame behind the grid
     platform::StringGrid* StringGrid1;  // class "10": Ki, then the rates of orders 5 .. 25
     QLineEdit* Edit1;                   // in-place editor of a grid cell
     QPushButton* Button21;              // "All Clear"

@@ -3,8 +3,10 @@
 #include "app/forms.h"
 #include "dialogs/Input.h"
 #include "dialogs/biru_table.h"
+#include "mainwindow/BREVALD.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/widgets.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -13,12 +15,6 @@ namespace {
 
 constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 270;
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
-}
 
 QFont pixelFont(const QString& family, int pixels, bool bold) {
     QFont f(family);
@@ -35,29 +31,25 @@ TBIRU::TBIRU(QWidget* parent) : platform::Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
-    setColour(this, QPalette::Window, QColor(24, 83, 154));
+    platform::setColour(this, QPalette::Window, QColor(24, 83, 154));
 
     Label2 = new QLabel(QStringLiteral("ビル設備用機器の稼働率"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(pixelFont(platform::kGothic, 19, true));
-    setColour(Label2, QPalette::WindowText, QColor(255, 255, 0));
+    platform::setColour(Label2, QPalette::WindowText, QColor(255, 255, 0));
     Label2->setGeometry(16, 2, 260, 22);
     Label1 = new QLabel(QStringLiteral("[稼働率 α（標準値）]"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    setColour(Label1, QPalette::WindowText, QColor(208, 224, 253));
+    platform::setColour(Label1, QPalette::WindowText, QColor(208, 224, 253));
     Label1->setGeometry(16, 24, 260, 15);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(288, 2, 334, 35);
-    Panel2->setAutoFillBackground(true);
-    setColour(Panel2, QPalette::Window, QColor(255, 251, 240));
+    Panel2 = colouredPanel(this, "Panel2", QRect(288, 2, 334, 35), QColor(255, 251, 240));
     Label4 = new QLabel(QStringLiteral("※稼働率をに選んでください"), Panel2);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(0, 0, Panel2->width(), Panel2->height());
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFont(pixelFont(platform::kGothic, 24, true));
-    setColour(Label4, QPalette::WindowText, QColor(0, 128, 0));
+    platform::setColour(Label4, QPalette::WindowText, QColor(0, 128, 0));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -67,9 +59,8 @@ TBIRU::TBIRU(QWidget* parent) : platform::Form(parent) {
 
     Label3 = new QLabel(QStringLiteral("＊インバータはコンデンサ平滑形とする"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    setColour(Label3, QPalette::WindowText, QColor(255, 255, 255));
-    Label3->setGeometry(biru_layout::kPictureLeft, biru_layout::kPictureTop + biru_layout::kPictureHeight + 3, 400,
-                        16);
+    platform::setColour(Label3, QPalette::WindowText, QColor(255, 255, 255));
+    Label3->setGeometry(biru_layout::kPictureLeft, biru_layout::kPictureTop + biru_layout::kPictureHeight + 3, 400, 16);
 
     for (int row = 0; row < int(buttons.size()); ++row) {
         auto* button = new QPushButton(QStringLiteral("OK"), this);
@@ -84,11 +75,7 @@ TBIRU::TBIRU(QWidget* parent) : platform::Form(parent) {
     }
 
     // The rate of other equipment, typed on the last row left of its button.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(biru_layout::kEditFrame);
-    Panel1->setAutoFillBackground(true);
-    setColour(Panel1, QPalette::Window, QColor(0, 0, 128));
+    Panel1 = colouredPanel(this, "Panel1", biru_layout::kEditFrame, QColor(0, 0, 128));
     Edit1 = new QLineEdit(QStringLiteral("10"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(biru_layout::kEdit1);

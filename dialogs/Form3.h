@@ -26,8 +26,8 @@ public:
     QLabel* Label3;  // note under the picture
     QFrame* Panel1;  // navy frame of Edit1
     QLineEdit* Edit1;
-    QFrame* Panel2;  // cream panel of the prompt
-    QLabel* Label4;  // the prompt
+    QFrame* Panel2;                       // cream panel of the prompt
+    QLabel* Label4;                       // the prompt
     std::array<QPushButton*, 8> buttons;  // Button1 .. Button8
 
 protected:

@@ -5,9 +5,11 @@
 #include "dialogs/Form3.h"
 #include "dialogs/Qivdentaku.h"
 #include "mainwindow/BREVALD.h"
+#include "mainwindow/kiki_columns.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/system.h"
+#include "platform/widgets.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -26,15 +28,23 @@ const QColor kUnitsCalculator(94, 207, 223);
 const QColor kUnitsPrompt(128, 0, 255);
 
 constexpr const char16_t* kApplianceNames[] = {
-    u"空調機",           u"空調室外機",         u"冷蔵空調機",         u"冷凍空調機",
-    u"ビルマルチエアコン", u"ヒートポンプエアコン", u"給水ポンプユニット", u"消化ポンプユニット",
-    u"エレベーター",      u"汎用インバーター機器", u"ＵＰＳ機器",
+    u"空調機",
+    u"空調室外機",
+    u"冷蔵空調機",
+    u"冷凍空調機",
+    u"ビルマルチエアコン",
+    u"ヒートポンプエアコン",
+    u"給水ポンプユニット",
+    u"消化ポンプユニット",
+    u"エレベーター",
+    u"汎用インバーター機器",
+    u"ＵＰＳ機器",
 };
 
 constexpr const char16_t* kMakers[] = {
-    u"ダイキン工業", u"三菱電機",   u"日立製作所",     u"パナソニック", u"富士通ゼネラル",
-    u"三菱重工",     u"シャープ",   u"東芝",           u"東芝エレベータ", u"フジテック",
-    u"ｵ-ﾁｽ・ｴﾚﾍﾞｰﾀ", u"荏原製作所", u"日機装",         u"鶴見製作所",   u"酉島製作所",
+    u"ダイキン工業", u"三菱電機",     u"日立製作所",     u"パナソニック",   u"富士通ゼネラル",
+    u"三菱重工",     u"シャープ",     u"東芝",           u"東芝エレベータ", u"フジテック",
+    u"ｵ-ﾁｽ・ｴﾚﾍﾞｰﾀ", u"荏原製作所",   u"日機装",         u"鶴見製作所",     u"酉島製作所",
     u"川本ポンプ",   u"イワキポンプ", u"三相電機（株）", u"ｸﾞﾛｰﾊﾞﾙ・ﾊﾟｰﾂ",
 };
 
@@ -42,37 +52,8 @@ constexpr const char16_t* kMakers[] = {
 constexpr int kPauseBeforeUnits = 400;
 constexpr int kPauseBeforePicker = 300;
 
-// The columns of the equipment grid that "登録" writes.
-enum Column : int {
-    colKikiMeisyou = 1,
-    colSeizouGyousya = 2,
-    colKeisiki = 3,
-    colSousuu = 4,
-    colTeikakuYouryou = 5,
-    colDaisuu = 6,
-    colKairoSyubetu = 8,
-    colKi = 9,
-    colK = 12,
-    colKadou = 30,
-    colDouryokuNo = 31,
-};
-
 // The class whose appliances are fed by one of two power transformers.
 const QString kTransformerClass = QStringLiteral("11");
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
-}
-
-Panel* colouredPanel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
-    auto* p = new Panel(parent);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(place);
-    setColour(p, QPalette::Window, colour);
-    return p;
-}
 
 // A white caption in the Mincho face.
 QLabel* caption(QWidget* parent, const QString& text, int x, int y) {
@@ -80,7 +61,7 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y) {
     QFont f(platform::kPMincho);
     f.setPixelSize(12);
     l->setFont(f);
-    setColour(l, QPalette::WindowText, Qt::white);
+    platform::setColour(l, QPalette::WindowText, Qt::white);
     l->adjustSize();
     l->move(x, y);
     return l;
@@ -97,8 +78,8 @@ QLineEdit* edit(QWidget* parent, const char* name, const QRect& place, bool cent
 
 // The class and rate fields: dark with light text, filled by the pickers.
 void pickerField(QLineEdit* e, const QColor& text) {
-    setColour(e, QPalette::Base, Qt::black);
-    setColour(e, QPalette::Text, text);
+    platform::setColour(e, QPalette::Base, Qt::black);
+    platform::setColour(e, QPalette::Text, text);
     QFont f = e->font();
     f.setBold(true);
     e->setFont(f);
@@ -167,7 +148,7 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     base.setPixelSize(12);
     setFont(base);
     setAutoFillBackground(true);
-    setColour(this, QPalette::Window, kCream);
+    platform::setColour(this, QPalette::Window, kCream);
 
     Panel* body = colouredPanel(this, "Panel1", QRect(5, 5, 416, 360), kBackground);
 
@@ -180,7 +161,7 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     numberFont.setPixelSize(15);
     numberFont.setBold(true);
     Label1->setFont(numberFont);
-    setColour(Label1, QPalette::WindowText, Qt::yellow);
+    platform::setColour(Label1, QPalette::WindowText, Qt::yellow);
 
     caption(body, QStringLiteral("機器名称"), 14, 30);
     ComboBox1 = list(body, "ComboBox1", QRect(90, 26, 316, 22), kApplianceNames);
@@ -216,14 +197,14 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     GroupBox1 = new QGroupBox(QStringLiteral("機動力変圧器の系統"), body);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 286, 218, 42);
-    setColour(GroupBox1, QPalette::WindowText, Qt::white);
+    platform::setColour(GroupBox1, QPalette::WindowText, Qt::white);
     RadioButton1 = new QRadioButton(QStringLiteral("No.1 動力ﾄﾗﾝｽ"), GroupBox1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setGeometry(8, 18, 102, 20);
     RadioButton2 = new QRadioButton(QStringLiteral("No.2 動力ﾄﾗﾝｽ"), GroupBox1);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setGeometry(112, 18, 102, 20);
-    for (QRadioButton* r : {RadioButton1, RadioButton2}) setColour(r, QPalette::WindowText, Qt::white);
+    for (QRadioButton* r : {RadioButton1, RadioButton2}) platform::setColour(r, QPalette::WindowText, Qt::white);
     RadioButton1->setChecked(true);
 
     // The decorative picture and box.
@@ -238,7 +219,7 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     italic.setItalic(true);
     italic.setBold(true);
     harmonics->setFont(italic);
-    setColour(harmonics, QPalette::WindowText, Qt::white);
+    platform::setColour(harmonics, QPalette::WindowText, Qt::white);
     harmonics->adjustSize();
     harmonics->move(6, 2);
 
@@ -246,7 +227,7 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(8, 330, 218, 26);
     QLabel* note = new QLabel(QStringLiteral("高調波流出電流計算書（その１）"), GroupBox2);
-    setColour(note, QPalette::WindowText, QColor(208, 224, 253));
+    platform::setColour(note, QPalette::WindowText, QColor(208, 224, 253));
     note->adjustSize();
     note->move(8, 6);
 
@@ -281,7 +262,7 @@ void Tinp::FormCreate() {
 }
 
 void Tinp::FormActivate() {
-    GroupBox1->setVisible(Form1->StringGrid1->cell(colKairoSyubetu, Form1->uy1) == kTransformerClass);
+    GroupBox1->setVisible(Form1->StringGrid1->cell(kiki::colKairoSyubetu, Form1->uy1) == kTransformerClass);
     if (ComboBox1->currentText().isEmpty()) {
         ComboBox1->setFocus();
     } else {
@@ -328,21 +309,21 @@ void Tinp::Button1Click() {
 
     platform::StringGrid* grid = Form1->StringGrid1;
     const int row = Form1->uy1;
-    grid->setCell(colKikiMeisyou, row, ComboBox1->currentText());
-    grid->setCell(colSeizouGyousya, row, ComBoBox2->currentText());
-    grid->setCell(colKeisiki, row, Edit3->text());
-    grid->setCell(colSousuu, row, Edit4->text());
-    grid->setCell(colTeikakuYouryou, row, Edit5->text());
-    grid->setCell(colDaisuu, row, Edit6->text());
-    grid->setCell(colKairoSyubetu, row, Edit7->text());
-    grid->setCell(colKi, row, Edit8->text());
-    grid->setCell(colK, row, Edit9->text());
-    grid->setCell(colKadou, row, Edit9->text());
+    grid->setCell(kiki::colKikiMeisyou, row, ComboBox1->currentText());
+    grid->setCell(kiki::colSeizouGyousya, row, ComBoBox2->currentText());
+    grid->setCell(kiki::colKeisiki, row, Edit3->text());
+    grid->setCell(kiki::colSousuu, row, Edit4->text());
+    grid->setCell(kiki::colTeikakuYouryou, row, Edit5->text());
+    grid->setCell(kiki::colDaisuu, row, Edit6->text());
+    grid->setCell(kiki::colKairoSyubetu, row, Edit7->text());
+    grid->setCell(kiki::colKi, row, Edit8->text());
+    grid->setCell(kiki::colK, row, Edit9->text());
+    grid->setCell(kiki::colKadou, row, Edit9->text());
     // The transformer is written for every class, also while its box is hidden.
     if (RadioButton1->isChecked()) {
-        grid->setCell(colDouryokuNo, row, QStringLiteral("0"));
+        grid->setCell(kiki::colDouryokuNo, row, QStringLiteral("0"));
     } else if (RadioButton2->isChecked()) {
-        grid->setCell(colDouryokuNo, row, QStringLiteral("1"));
+        grid->setCell(kiki::colDouryokuNo, row, QStringLiteral("1"));
     }
     accept();
 }
@@ -423,20 +404,30 @@ bool Tinp::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter walks to the next entry and is swallowed; in the lists and
             // the picker fields it does nothing.
-            if (watched == Edit3) platform::invokeStep([this] { Edit3KeyPress(); });
-            else if (watched == Edit4) platform::invokeStep([this] { Edit4KeyPress(); });
-            else if (watched == Edit5) platform::invokeStep([this] { Edit5KeyPress(); });
-            else if (watched == Edit6) platform::invokeStep([this] { Edit6KeyPress(); });
+            if (watched == Edit3)
+                platform::invokeStep([this] { Edit3KeyPress(); });
+            else if (watched == Edit4)
+                platform::invokeStep([this] { Edit4KeyPress(); });
+            else if (watched == Edit5)
+                platform::invokeStep([this] { Edit5KeyPress(); });
+            else if (watched == Edit6)
+                platform::invokeStep([this] { Edit6KeyPress(); });
             // A focused button is pressed with Enter, as with a click.
-            else if (auto* b = qobject_cast<QPushButton*>(watched)) platform::userClick(b);
+            else if (auto* b = qobject_cast<QPushButton*>(watched))
+                platform::userClick(b);
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == Edit4) platform::invokeStep([this] { Edit4MouseUp(); });
-        else if (watched == Edit5) platform::invokeStep([this] { Edit5MouseUp(); });
-        else if (watched == Edit6) platform::invokeStep([this] { Edit6MouseUp(); });
-        else if (watched == Edit7 || watched == Edit8) platform::invokeStep([this] { Button2Click(); });
-        else if (watched == Edit9) platform::invokeStep([this] { Button3Click(); });
+        if (watched == Edit4)
+            platform::invokeStep([this] { Edit4MouseUp(); });
+        else if (watched == Edit5)
+            platform::invokeStep([this] { Edit5MouseUp(); });
+        else if (watched == Edit6)
+            platform::invokeStep([this] { Edit6MouseUp(); });
+        else if (watched == Edit7 || watched == Edit8)
+            platform::invokeStep([this] { Button2Click(); });
+        else if (watched == Edit9)
+            platform::invokeStep([this] { Button3Click(); });
     }
     return platform::Form::eventFilter(watched, event);
 }

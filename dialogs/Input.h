@@ -37,27 +37,27 @@ public:
     void Edit6KeyPress();
     void ComboBoxClick();  // an item picked in either list
 
-    QLabel* Label1;          // row number, shown only
-    QComboBox* ComboBox1;    // 機器名称
-    QComboBox* ComBoBox2;    // 製造業者
-    QLineEdit* Edit3;        // 型式
-    QLineEdit* Edit4;        // 相数
-    QLineEdit* Edit5;        // 定格入力容量 [kVA]
-    QLineEdit* Edit6;        // 台数
-    QLineEdit* Edit7;        // 回路種別No.
-    QLineEdit* Edit8;        // 換算係数 Ki
-    QLineEdit* Edit9;        // 稼働率％
-    QGroupBox* GroupBox1;    // the power transformer, class "11" only
+    QLabel* Label1;              // row number, shown only
+    QComboBox* ComboBox1;        // 機器名称
+    QComboBox* ComBoBox2;        // 製造業者
+    QLineEdit* Edit3;            // 型式
+    QLineEdit* Edit4;            // 相数
+    QLineEdit* Edit5;            // 定格入力容量 [kVA]
+    QLineEdit* Edit6;            // 台数
+    QLineEdit* Edit7;            // 回路種別No.
+    QLineEdit* Edit8;            // 換算係数 Ki
+    QLineEdit* Edit9;            // 稼働率％
+    QGroupBox* GroupBox1;        // the power transformer, class "11" only
     QRadioButton* RadioButton1;  // No.1
     QRadioButton* RadioButton2;  // No.2
-    Panel* Panel3;           // red panel behind "登録"
-    QPushButton* Button1;    // "登録"
-    QPushButton* Button2;    // "回路種別"
-    QPushButton* Button3;    // "稼働率"
-    QPushButton* Button4;    // "呼出" (hidden step)
-    Panel* Panel4;           // decorative picture
+    Panel* Panel3;               // red panel behind "登録"
+    QPushButton* Button1;        // "登録"
+    QPushButton* Button2;        // "回路種別"
+    QPushButton* Button3;        // "稼働率"
+    QPushButton* Button4;        // "呼出" (hidden step)
+    Panel* Panel4;               // decorative picture
     QLabel* Image2;
-    QGroupBox* GroupBox2;    // decorative box
+    QGroupBox* GroupBox2;  // decorative box
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,12 @@
 #include "dialogs/Qivdentaku.h"
 
 #include "app/forms.h"
+#include "mainwindow/BREVALD.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
+#include "platform/widgets.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,21 +28,6 @@ const QColor kDisplayBlue(24, 83, 154);
 // Masks of the display: while typing, and for a decimal point or a result.
 const QString kTypingMask = QStringLiteral("#,##0.##");
 const QString kPointMask = QStringLiteral("#,###.##");
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
-}
-
-QFrame* colourPanel(QWidget* parent, const char* name, const QColor& colour, QRect place) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(place);
-    p->setAutoFillBackground(true);
-    setColour(p, QPalette::Window, colour);
-    return p;
-}
 
 QFont boldPixels(const QString& family, int pixels) {
     QFont f(family);
@@ -79,25 +66,25 @@ Tdentakukun::Tdentakukun(QWidget* parent) : platform::Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
-    setColour(this, QPalette::Window, kFormColour);
+    platform::setColour(this, QPalette::Window, kFormColour);
     setFont(QFont(QStringLiteral("Tahoma")));
 
     // The display: the result or the number being typed, right-aligned, with
     // the waiting operator's sign at its left.
-    auto* frame = colourPanel(this, "Panel3", QColor(255, 255, 0), QRect(3, 2, 335, 46));
-    Panel1 = colourPanel(frame, "Panel1", kDisplayBlue, QRect(2, 2, 331, 42));
+    auto* frame = colouredPanel(this, "Panel3", QRect(3, 2, 335, 46), QColor(255, 255, 0));
+    Panel1 = colouredPanel(frame, "Panel1", QRect(2, 2, 331, 42), kDisplayBlue);
     Label10 = new QLabel(Panel1);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setGeometry(40, 0, 284, 42);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label10->setFont(boldPixels(QStringLiteral("Tahoma"), 31));
-    setColour(Label10, QPalette::WindowText, QColor(255, 255, 200));
+    platform::setColour(Label10, QPalette::WindowText, QColor(255, 255, 200));
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(6, 0, 40, 42);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setFont(boldPixels(QStringLiteral("Tahoma"), 31));
-    setColour(Label2, QPalette::WindowText, QColor(192, 192, 192));
+    platform::setColour(Label2, QPalette::WindowText, QColor(192, 192, 192));
 
     // The entry lies beyond the window's right edge: callers read it.
     Label1 = new QLabel(QStringLiteral("0"), this);
@@ -112,14 +99,14 @@ Tdentakukun::Tdentakukun(QWidget* parent) : platform::Form(parent) {
         int top;
     };
     const KeyPlace keys[] = {
-        {&Button7, "Button7", u"7", 3, 50},       {&Button8, "Button8", u"8", 93, 50},
-        {&Button9, "Button9", u"9", 183, 50},     {&Button12, "Button12", u"÷", 273, 50},
-        {&Button4, "Button4", u"4", 3, 98},       {&Button5, "Button5", u"5", 93, 98},
-        {&Button6, "Button6", u"6", 183, 98},     {&Button13, "Button13", u"✕", 273, 98},
-        {&Button1, "Button1", u"1", 3, 146},      {&Button2, "Button2", u"2", 93, 146},
-        {&Button3, "Button3", u"3", 183, 146},    {&Button14, "Button14", u"－", 273, 146},
-        {&Button22, "Button22", u"+/-", 3, 194},  {&Button10, "Button10", u"0", 93, 194},
-        {&Button11, "Button11", u".", 183, 194},  {&Button15, "Button15", u"＋", 273, 194},
+        {&Button7, "Button7", u"7", 3, 50},      {&Button8, "Button8", u"8", 93, 50},
+        {&Button9, "Button9", u"9", 183, 50},    {&Button12, "Button12", u"÷", 273, 50},
+        {&Button4, "Button4", u"4", 3, 98},      {&Button5, "Button5", u"5", 93, 98},
+        {&Button6, "Button6", u"6", 183, 98},    {&Button13, "Button13", u"✕", 273, 98},
+        {&Button1, "Button1", u"1", 3, 146},     {&Button2, "Button2", u"2", 93, 146},
+        {&Button3, "Button3", u"3", 183, 146},   {&Button14, "Button14", u"－", 273, 146},
+        {&Button22, "Button22", u"+/-", 3, 194}, {&Button10, "Button10", u"0", 93, 194},
+        {&Button11, "Button11", u".", 183, 194}, {&Button15, "Button15", u"＋", 273, 194},
     };
     const QFont keyFont = boldPixels(QStringLiteral("Tahoma"), 20);
     for (const KeyPlace& k : keys) {
@@ -147,7 +134,7 @@ Tdentakukun::Tdentakukun(QWidget* parent) : platform::Form(parent) {
         {&Button17, "Button17", u"＝", "Panel7", QColor(0, 0, 255), 164, 79},
     };
     for (const CommandPlace& c : commands) {
-        QFrame* p = colourPanel(this, c.panelName, c.panel, QRect(338, c.top, 85, c.height));
+        Panel* p = colouredPanel(this, c.panelName, QRect(338, c.top, 85, c.height), c.panel);
         auto* button = new QPushButton(QString::fromUtf16(c.caption), p);
         button->setObjectName(QLatin1String(c.name));
         button->setGeometry(3, 3, 79, c.height - 6);
@@ -156,7 +143,7 @@ Tdentakukun::Tdentakukun(QWidget* parent) : platform::Form(parent) {
     }
 
     // The caller's prompt, one line under the keys.
-    QFrame* promptPanel = colourPanel(this, "Panel2", kCream, QRect(3, 246, 420, 37));
+    Panel* promptPanel = colouredPanel(this, "Panel2", QRect(3, 246, 420, 37), kCream);
     Label11 = new QLabel(QStringLiteral("※台数を入力してください"), promptPanel);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setGeometry(0, 0, 420, 37);
@@ -210,12 +197,14 @@ bool Tdentakukun::eventFilter(QObject* watched, QEvent* event) {
     return platform::Form::eventFilter(watched, event);
 }
 
-void Tdentakukun::setPromptColour(const QColor& colour) { setColour(Label11, QPalette::WindowText, colour); }
+void Tdentakukun::setPromptColour(const QColor& colour) { platform::setColour(Label11, QPalette::WindowText, colour); }
 QColor Tdentakukun::promptColour() const { return Label11->palette().color(QPalette::WindowText); }
-void Tdentakukun::setWindowColour(const QColor& colour) { setColour(this, QPalette::Window, colour); }
+void Tdentakukun::setWindowColour(const QColor& colour) { platform::setColour(this, QPalette::Window, colour); }
 QColor Tdentakukun::windowColour() const { return palette().color(QPalette::Window); }
 
-void Tdentakukun::showEntry(const QString& mask) { Label10->setText(platform::formatFloat(mask, valueOrZero(entry()))); }
+void Tdentakukun::showEntry(const QString& mask) {
+    Label10->setText(platform::formatFloat(mask, valueOrZero(entry())));
+}
 
 void Tdentakukun::Button1Click(QPushButton* key) {
     const QString digit = key->objectName().right(1);

@@ -22,7 +22,7 @@ public:
     void FormCreate();
     void FormActivate() override;
 
-    void Button1Click(QPushButton* key);  // digits 1..9 (the digit is the key name's last character)
+    void Button1Click(QPushButton* key);   // digits 1..9 (the digit is the key name's last character)
     void Button10Click();                  // "0"
     void Button11Click();                  // "."
     void OperatorClick(QPushButton* key);  // "÷" "✕" "－" "＋" (Button12 .. Button15)
@@ -88,9 +88,9 @@ private:
 // What a caller may set on the calculator before it is shown; whatever is
 // left unset stays as the calculator last had it.
 struct DentakuRequest {
-    std::optional<QString> prompt;        // text of the prompt line under the keys
-    std::optional<QColor> promptColour;   // its font colour
-    std::optional<QColor> windowColour;   // the calculator's background
+    std::optional<QString> prompt;       // text of the prompt line under the keys
+    std::optional<QColor> promptColour;  // its font colour
+    std::optional<QColor> windowColour;  // the calculator's background
 };
 
 // The calling handshake: Tag := 1, the request's prompt and colours applied,

@@ -6,6 +6,7 @@
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -29,11 +30,8 @@ constexpr Tier kTiers[] = {
 constexpr Tier kLastTier = {0, 0.4, 105};
 
 constexpr const char16_t* kTierLines[] = {
-    u"50kw以下　      80%",
-    u"50kw～100kw　   70%",
-    u"101kw～300kw 　 60%",
-    u"301kw～600kw　  50%",
-    u"600kw以上　     40%",
+    u"50kw以下　      80%", u"50kw～100kw　   70%", u"101kw～300kw 　 60%",
+    u"301kw～600kw　  50%", u"600kw以上　     40%",
 };
 
 // The common transformer sizes of the button panel, in the order of Button3 .. Button16.
@@ -43,12 +41,6 @@ const QColor kBackground(244, 254, 241);
 const QColor kGreen(16, 95, 7);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
-}
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -62,7 +54,7 @@ QLineEdit* edit(QWidget* parent, const char* name, const QRect& place, const QCo
     e->setObjectName(QLatin1String(name));
     e->setGeometry(place);
     e->setAlignment(Qt::AlignCenter);
-    setColour(e, QPalette::Text, colour);
+    platform::setColour(e, QPalette::Text, colour);
     return e;
 }
 
@@ -83,14 +75,11 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
     base.setPixelSize(12);
     setFont(base);
     setAutoFillBackground(true);
-    setColour(this, QPalette::Window, kBackground);
+    platform::setColour(this, QPalette::Window, kBackground);
 
     // The total transformer capacity.
     label(this, QStringLiteral("変圧器の総容量"), 14, 6);
-    Panel1 = new Panel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 24, 4, 24);
-    setColour(Panel1, QPalette::Window, kRed);
+    Panel1 = colouredPanel(this, "Panel1", QRect(8, 24, 4, 24), kRed);
     Edit20 = edit(this, "Edit20", QRect(14, 24, 92, 24), kRed);
     label(this, QStringLiteral("kVA"), 110, 29);
     Button2 = button(this, QStringLiteral("Button2"), QStringLiteral("計算"), QRect(140, 24, 46, 24));
@@ -106,7 +95,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
         QLabel* l = label(GroupBox1, QString::fromUtf16(line), 8, y);
         l->setFont(tierFont);
         l->adjustSize();
-        setColour(l, QPalette::WindowText, kGreen);
+        platform::setColour(l, QPalette::WindowText, kGreen);
         y += 18;
     }
 
@@ -127,22 +116,19 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
     Button30->hide();
 
     // The button panel of common transformer sizes, over the tier table.
-    Panel2 = new Panel(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->resize(172, 156);
-    setColour(Panel2, QPalette::Window, kGreen);
+    Panel2 = colouredPanel(this, "Panel2", QRect(0, 0, 172, 156), kGreen);  // moved over the table on creation
     QFont sizeFont(platform::kGothic);
     sizeFont.setPixelSize(11);
     constexpr int columns = 3;
     constexpr int buttonWidth = 54;
     constexpr int buttonHeight = 23;
     auto place = [](int index) {
-        return QRect(4 + (index % columns) * (buttonWidth + 2), 4 + (index / columns) * (buttonHeight + 2),
-                     buttonWidth, buttonHeight);
+        return QRect(4 + (index % columns) * (buttonWidth + 2), 4 + (index / columns) * (buttonHeight + 2), buttonWidth,
+                     buttonHeight);
     };
     for (int i = 0; i < 14; ++i) {
-        QPushButton* b = button(Panel2, QStringLiteral("Button%1").arg(3 + i), QStringLiteral("%1 kVA").arg(kSizes[i]),
-                                place(i));
+        QPushButton* b =
+            button(Panel2, QStringLiteral("Button%1").arg(3 + i), QStringLiteral("%1 kVA").arg(kSizes[i]), place(i));
         b->setFont(sizeFont);
         sizeButtons[i] = b;
         platform::onPress(b, [this, kva = kSizes[i]] { SizeButtonClick(kva); });

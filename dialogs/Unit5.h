@@ -22,11 +22,11 @@ public:
 
     void FormCreate();
     void FormActivate() override;
-    void Button30Click();  // the calculation: Edit1 from Edit20
-    void Button1Click();   // "OK"
-    void Button2Click();   // "計算": shows the button panel
-    void Button17Click();  // the panel's "OK"
-    void Button18Click();  // the panel's "Cancel"
+    void Button30Click();           // the calculation: Edit1 from Edit20
+    void Button1Click();            // "OK"
+    void Button2Click();            // "計算": shows the button panel
+    void Button17Click();           // the panel's "OK"
+    void Button18Click();           // the panel's "Cancel"
     void SizeButtonClick(int kva);  // Button3 .. Button16
     void Edit20MouseUp();           // the total from the calculator
 
@@ -37,7 +37,7 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button30;
-    Panel* Panel2;  // the transformer-size buttons
+    Panel* Panel2;                             // the transformer-size buttons
     std::array<QPushButton*, 14> sizeButtons;  // Button3 .. Button16
     QPushButton* Button17;
     QPushButton* Button18;

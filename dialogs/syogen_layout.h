@@ -36,26 +36,16 @@ inline constexpr int kHeaderBottom = 86;
 // The nineteen fixed classes in the table's order, then the user's class
 // "10", whose button Button20 sits on its own panel (kPanel11).
 inline constexpr std::array<ClassRow, 20> kClassRows = {{
-    {"11", "Button1", {451, 131, 56, 17}, 86, 104},
-    {"12", "Button2", {451, 148, 56, 17}, 104, 120},
-    {"13", "Button3", {451, 164, 56, 17}, 120, 136},
-    {"21", "Button4", {451, 180, 56, 17}, 136, 152},
-    {"22", "Button5", {451, 196, 56, 17}, 152, 169},
-    {"23", "Button6", {451, 213, 56, 17}, 169, 185},
-    {"31", "Button7", {451, 229, 56, 17}, 185, 201},
-    {"32", "Button8", {451, 245, 56, 17}, 201, 217},
-    {"33", "Button9", {451, 261, 56, 17}, 217, 234},
-    {"34", "Button10", {451, 278, 56, 17}, 234, 250},
-    {"41", "Button11", {451, 294, 56, 17}, 250, 266},
-    {"42", "Button12", {451, 310, 56, 17}, 266, 298},
-    {"5", "Button13", {451, 358, 56, 17}, 298, 354},
-    {"6", "Button14", {451, 422, 56, 17}, 354, 404},
-    {"71", "Button15", {451, 457, 56, 17}, 404, 429},
-    {"72", "Button16", {451, 473, 56, 17}, 429, 453},
-    {"81", "Button17", {451, 505, 56, 17}, 453, 478},
-    {"82", "Button18", {451, 522, 56, 17}, 478, 502},
-    {"9", "Button19", {451, 554, 56, 17}, 502, 530},
-    {"10", "Button20", {454, 595, 50, 21}, 530, kPictureHeight},
+    {"11", "Button1", {451, 131, 56, 17}, 86, 104},   {"12", "Button2", {451, 148, 56, 17}, 104, 120},
+    {"13", "Button3", {451, 164, 56, 17}, 120, 136},  {"21", "Button4", {451, 180, 56, 17}, 136, 152},
+    {"22", "Button5", {451, 196, 56, 17}, 152, 169},  {"23", "Button6", {451, 213, 56, 17}, 169, 185},
+    {"31", "Button7", {451, 229, 56, 17}, 185, 201},  {"32", "Button8", {451, 245, 56, 17}, 201, 217},
+    {"33", "Button9", {451, 261, 56, 17}, 217, 234},  {"34", "Button10", {451, 278, 56, 17}, 234, 250},
+    {"41", "Button11", {451, 294, 56, 17}, 250, 266}, {"42", "Button12", {451, 310, 56, 17}, 266, 298},
+    {"5", "Button13", {451, 358, 56, 17}, 298, 354},  {"6", "Button14", {451, 422, 56, 17}, 354, 404},
+    {"71", "Button15", {451, 457, 56, 17}, 404, 429}, {"72", "Button16", {451, 473, 56, 17}, 429, 453},
+    {"81", "Button17", {451, 505, 56, 17}, 453, 478}, {"82", "Button18", {451, 522, 56, 17}, 478, 502},
+    {"9", "Button19", {451, 554, 56, 17}, 502, 530},  {"10", "Button20", {454, 595, 50, 21}, 530, kPictureHeight},
 }};
 
 // The controls of class "10" on the last row: Button20's panel, the navy
@@ -83,8 +73,6 @@ inline constexpr std::array<int, colRight + 1> kColumnLeft = {
 };
 
 // A row's texts are centred on this picture row: its button's vertical centre.
-constexpr double rowCentre(const ClassRow& row) {
-    return row.button.top() - kPictureTop + row.button.height() / 2.0;
-}
+constexpr double rowCentre(const ClassRow& row) { return row.button.top() - kPictureTop + row.button.height() / 2.0; }
 
 }  // namespace syogen_layout

@@ -3,11 +3,13 @@
 // run when the window is created, activated and resized.
 #include "mainwindow/BREVALD.h"
 
+#include "mainwindow/kiki_columns.h"
 #include "platform/errors.h"
 #include "platform/events.h"
-#include "platform/messages.h"
 #include "platform/fonts.h"
+#include "platform/messages.h"
 #include "platform/system.h"
+#include "platform/widgets.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -69,12 +71,16 @@ platform::StringGrid* grid(QWidget* parent, const char* name, int cols, int rows
     return g;
 }
 
-void setFontColour(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    w->setPalette(pal);
-}
+// The widths of the equipment grid's columns; -1 hides a column. The
+// captions above the grid are placed by the same widths.
+// clang-format off
+constexpr int kGrid1Widths[kiki::colCount] = {
+    29, 240, 91, 91, 29, 55, 29, 55, 49, 36, 56, 55, 41,  // No. .. ⑩
+    50, 49, 49, 49, 49, 49, 49, 49,                        // ⑪, orders 5 .. 25
+    56, 56, 56, 56, 56, 56, 56, 56,                        // rates, orders 5 .. 25
+    56, 56, 10, -1, -1, -1,
+};
+// clang-format on
 
 // A column caption above the equipment grid: its lines centred over the column.
 struct ColumnCaption {
@@ -108,6 +114,14 @@ constexpr const char16_t* kOrderCaptions[] = {u"5次", u"7次", u"11次", u"13�
 Panel::Panel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
+}
+
+Panel* colouredPanel(QWidget* parent, const char* name, const QRect& place, const QColor& colour) {
+    auto* p = new Panel(parent);
+    if (name) p->setObjectName(QLatin1String(name));
+    p->setGeometry(place);
+    platform::setColour(p, QPalette::Window, colour);
+    return p;
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
@@ -167,7 +181,7 @@ void TForm1::buildSheet1() {
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->adjustSize();
-    setFontColour(title, kNavy);
+    platform::setFontColour(title, kNavy);
 
     label(Panel1, QStringLiteral("お客さま名"), 246, 7);
     Edit1 = edit(Panel1, "Edit1", 306, 3, 200);
@@ -176,8 +190,9 @@ void TForm1::buildSheet1() {
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->addItems({QStringLiteral("工場"), QStringLiteral("ビル"), QStringLiteral("事務所"), QStringLiteral("店舗"),
-                         QStringLiteral("大型店舗"), QStringLiteral("スーパー"), QStringLiteral("コンビニ")});
+    ComboBox2->addItems({QStringLiteral("工場"), QStringLiteral("ビル"), QStringLiteral("事務所"),
+                         QStringLiteral("店舗"), QStringLiteral("大型店舗"), QStringLiteral("スーパー"),
+                         QStringLiteral("コンビニ")});
     ComboBox2->setCurrentText(QString());
     ComboBox2->setGeometry(544, 3, 96, 21);
     label(Panel1, QStringLiteral("受電電圧"), 650, 7);
@@ -185,7 +200,8 @@ void TForm1::buildSheet1() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({QStringLiteral("3.3kV"), QStringLiteral("6.6kV"), QStringLiteral("22kV"), QStringLiteral("66kV")});
+    ComboBox1->addItems(
+        {QStringLiteral("3.3kV"), QStringLiteral("6.6kV"), QStringLiteral("22kV"), QStringLiteral("66kV")});
     ComboBox1->setCurrentText(QStringLiteral("6.6kV"));
     ComboBox1->setGeometry(702, 3, 70, 21);
     label(Panel1, QStringLiteral("①契約電力相当値"), 782, 7);
@@ -196,10 +212,7 @@ void TForm1::buildSheet1() {
     Edit4 = edit(Panel1, "Edit4", 1044, 3, 48);
     Edit4->setAlignment(Qt::AlignRight);
 
-    Panel44 = panel(Panel1, "Panel44", 1150, 1, 122, 26);
-    QPalette red = Panel44->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    Panel44->setPalette(red);
+    Panel44 = colouredPanel(Panel1, "Panel44", QRect(1150, 1, 122, 26), QColor(255, 0, 0));
     Panel44->hide();
     Button5 = new QPushButton(QStringLiteral("計算書その２"), Panel1);
     Button5->setObjectName(QStringLiteral("Button5"));
@@ -207,10 +220,9 @@ void TForm1::buildSheet1() {
     platform::onPress(Button5, [this] { Button5Click(); });
 
     // Column captions above the equipment grid.
-    static constexpr int colWidths[21] = {29, 240, 91, 91, 29, 55, 29, 55, 49, 36, 56, 55, 41, 50, 49, 49, 49, 49, 49, 49, 49};
     auto colLeft = [](int col) {
         int x = 1 + 2;  // the grid's left edge and its frame
-        for (int i = 0; i < col; ++i) x += colWidths[i] + 1;
+        for (int i = 0; i < col; ++i) x += kGrid1Widths[i] + 1;
         return x;
     };
     QFont captionFont(platform::kPMincho);
@@ -218,35 +230,33 @@ void TForm1::buildSheet1() {
     for (const ColumnCaption& cap : kColumnCaptions) {
         const int x = colLeft(cap.firstCol);
         const int w = colLeft(cap.lastCol + 1) - x - 1;
-        const bool orders = cap.firstCol == 13;
+        const bool orders = cap.firstCol == kiki::colRyusyutsu;
         QLabel* l = label(c, QString::fromUtf16(cap.text), x, 30, w, orders ? 52 : 69);
         QFont f = captionFont;
-        if (cap.firstCol == 11) f.setPointSize(7);  // six lines over a narrow column
+        if (cap.firstCol == kiki::colTeikakuDenryu) f.setPointSize(7);  // six lines over a narrow column
         l->setFont(f);
         l->setAlignment(Qt::AlignHCenter | (orders ? Qt::AlignVCenter : Qt::AlignBottom));
         l->setFrameShape(QFrame::Box);
-        setFontColour(l, kNavy);
+        platform::setFontColour(l, kNavy);
     }
-    for (int i = 0; i < 8; ++i) {
-        const int x = colLeft(13 + i);
-        QLabel* l = label(c, QString::fromUtf16(kOrderCaptions[i]), x, 82, colLeft(14 + i) - x - 1, 17);
+    for (int i = 0; i < kiki::orderCount; ++i) {
+        const int x = colLeft(kiki::colRyusyutsu + i);
+        QLabel* l =
+            label(c, QString::fromUtf16(kOrderCaptions[i]), x, 82, colLeft(kiki::colRyusyutsu + i + 1) - x - 1, 17);
         l->setFont(captionFont);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
-        setFontColour(l, kNavy);
+        platform::setFontColour(l, kNavy);
     }
 
     // The equipment table.
-    StringGrid1 = grid(c, "StringGrid1", 35, 20, QRect(1, 100, kClientWidth - 18, 404));
+    StringGrid1 = grid(c, "StringGrid1", kiki::colCount, kiki::rowCount, QRect(1, 100, kClientWidth - 18, 404));
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setRangeSelect(true);
     QFont mincho(platform::kMincho);
     mincho.setPointSize(9);
     StringGrid1->setFont(mincho);
-    Panel43 = panel(c, "Panel43", 1, 100, StringGrid1->width(), 3);
-    QPalette rule = Panel43->palette();
-    rule.setColor(QPalette::Window, QColor(255, 0, 0));
-    Panel43->setPalette(rule);
+    Panel43 = colouredPanel(c, "Panel43", QRect(1, 100, StringGrid1->width(), 3), QColor(255, 0, 0));
 
     // Notes area under the grid: totals, limits, conditions, judgement, dates, author.
     Panel27 = panel(c, "Panel27", 0, 504, kClientWidth + 200 - 19, 334);
@@ -254,7 +264,7 @@ void TForm1::buildSheet1() {
     pmincho.setPointSize(9);
     StringGrid2 = grid(Panel27, "StringGrid2", 12, 4, QRect(485, 1, 788, 84));
     StringGrid2->setFont(pmincho);
-    setFontColour(StringGrid2, kNavy);
+    platform::setFontColour(StringGrid2, kNavy);
     StringGrid3 = grid(Panel27, "StringGrid3", 10, 1, QRect(770, 165, 503, 24));
     StringGrid3->setFont(pmincho);
     StringGrid3->setStyleSheet(QString());
@@ -266,11 +276,12 @@ void TForm1::buildSheet1() {
         l->setFont(captionFont);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
-        setFontColour(l, kNavy);
+        platform::setFontColour(l, kNavy);
     }
-    QLabel* limitNote = label(Panel27, QStringLiteral("⑮ 高調波流出電流の上限値 = 契約電力相当値① × 1kW当たりの上限値"), 770, 126);
+    QLabel* limitNote =
+        label(Panel27, QStringLiteral("⑮ 高調波流出電流の上限値 = 契約電力相当値① × 1kW当たりの上限値"), 770, 126);
     limitNote->setFont(captionFont);
-    setFontColour(limitNote, kNavy);
+    platform::setFontColour(limitNote, kNavy);
 
     // The reception box.
     label(Panel27, QStringLiteral("申込年月日"), 8, 6);
@@ -282,13 +293,13 @@ void TForm1::buildSheet1() {
 
     // The conditions of the guideline, ticked as they apply.
     QLabel* condHead = label(Panel27, QStringLiteral("【該当条件】"), 8, 92);
-    setFontColour(condHead, kNavy);
+    platform::setFontColour(condHead, kNavy);
     CheckBox1 = checkBox(Panel27, "CheckBox1", QStringLiteral("Ⅰ．高圧受電"), 16, 112, 200);
     CheckBox3 = checkBox(Panel27, "CheckBox3", QStringLiteral("Ⅱ．ビル"), 16, 132, 200);
     CheckBox2 = checkBox(Panel27, "CheckBox2", QStringLiteral("Ⅲ．進相コンデンサが全て直列リアクトル付"), 16, 152, 420);
     CheckBox4 = checkBox(Panel27, "CheckBox4", QStringLiteral("Ⅳ．換算係数Ki=1.8を超過する機器なし"), 16, 172, 420);
-    CheckBox5 = checkBox(Panel27, "CheckBox5",
-                         QStringLiteral("Ⅴ．高調波発生機器比率35％以下（④の合計値／①×100≦35％）"), 16, 192, 560);
+    CheckBox5 = checkBox(Panel27, "CheckBox5", QStringLiteral("Ⅴ．高調波発生機器比率35％以下（④の合計値／①×100≦35％）"),
+                         16, 192, 560);
     CheckBox1->setChecked(true);
     CheckBox3->setChecked(true);
     CheckBox2->setChecked(true);
@@ -332,7 +343,7 @@ void TForm1::buildSheet2() {
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->adjustSize();
-    setFontColour(title, kNavy);
+    platform::setFontColour(title, kNavy);
 
     // Left half: configuration, single-line diagram and circuit inputs.
     Panel91 = panel(p, "Panel91", 8, 30, 560, 46);
@@ -422,7 +433,7 @@ void TForm1::buildSheet2() {
     pmincho.setPointSize(9);
     for (platform::StringGrid* g : {StringGrid4, StringGrid5}) {
         g->setFont(pmincho);
-        setFontColour(g, QColor(24, 84, 154));
+        platform::setFontColour(g, QColor(24, 84, 154));
     }
     StringGrid5->hide();
 
@@ -486,10 +497,8 @@ void TForm1::FormCreate() {
     if (Edit7->text().isEmpty()) Edit7->setText(todayText);
 
     // Column widths and fixed texts of the grids.
-    static constexpr int grid1Widths[35] = {29, 240, 91, 91, 29, 55, 29, 55, 49, 36, 56, 55, 41, 50, 49, 49, 49, 49,
-                                            49, 49, 49, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 10, -1, -1, -1};
-    for (int col = 0; col < 35; ++col) StringGrid1->setColWidth(col, grid1Widths[col]);
-    for (int row = 0; row < 20; ++row) StringGrid1->setCell(0, row, QString::number(row + 1));
+    for (int col = 0; col < kiki::colCount; ++col) StringGrid1->setColWidth(col, kGrid1Widths[col]);
+    for (int row = 0; row < kiki::rowCount; ++row) StringGrid1->setCell(kiki::colKikiNo, row, QString::number(row + 1));
 
     static constexpr int grid2Widths[12] = {227, 56, 97, 50, 49, 49, 49, 49, 49, 49, 49, -1};
     for (int col = 0; col < 12; ++col) StringGrid2->setColWidth(col, grid2Widths[col]);

@@ -7,6 +7,7 @@
 #include "platform/stringgrid.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 
 #include <array>
 #include <optional>
@@ -26,12 +28,16 @@ public:
     explicit Panel(QWidget* parent = nullptr);
 };
 
+// A panel filled with one colour at a place of its parent. `name` becomes its
+// object name; a panel without a name (nullptr) is only decoration.
+Panel* colouredPanel(QWidget* parent, const char* name, const QRect& place, const QColor& colour);
+
 // The outcome of the sheet-1 judgement.
 enum THantei : int {
-    hanteiSheet1Ends = 0,       // the study ends on sheet 1
-    hanteiOrder5or7Above = 1,   // without condition III: order 5 or 7 above its limit
-    hanteiOrderAbove = 2,       // with condition III: an order above its limit
-    hanteiUserChecks = 3,       // the combination of conditions is left to the user
+    hanteiSheet1Ends = 0,      // the study ends on sheet 1
+    hanteiOrder5or7Above = 1,  // without condition III: order 5 or 7 above its limit
+    hanteiOrderAbove = 2,      // with condition III: an order above its limit
+    hanteiUserChecks = 3,      // the combination of conditions is left to the user
 };
 
 class TForm1 : public QMainWindow {
@@ -59,12 +65,12 @@ public:
     void N5Click();       // menu "終了"
 
     // --- sheet 1 calculation --------------------------------------------------
-    void Button7Click();   // row calculation of row uy1
-    void Button10Click();  // Ki and rates of row uy1 from the class table
-    void Button11Click();  // totals, limits, condition V, copies for sheet 2
-    void Button30Click();  // judgement
-    void Button12Click();  // continuous calculation
-    void CheckBox3Click(); // condition II (and V) changed
+    void Button7Click();    // row calculation of row uy1
+    void Button10Click();   // Ki and rates of row uy1 from the class table
+    void Button11Click();   // totals, limits, condition V, copies for sheet 2
+    void Button30Click();   // judgement
+    void Button12Click();   // continuous calculation
+    void CheckBox3Click();  // condition II (and V) changed
     // The rounding step before most formatted results: a value whose
     // two-decimal form ends in 5 is raised by 0.01 in place (later steps go on
     // with the raised value), then it is formatted with the mask.
@@ -79,15 +85,15 @@ public:
 
     // --- the header bar (TSinseiJouhou) --------------------------------------
     Panel* Panel1;
-    QLineEdit* Edit1;     // kyakusama
-    QComboBox* ComboBox2; // gyousyu
-    QComboBox* ComboBox1; // juden
-    QLineEdit* Edit3;     // keiyaku
-    QLineEdit* Edit4;     // beta
-    QLineEdit* Edit5;     // mousikomiBi
-    QLineEdit* Edit6;     // uketukeNo
-    QLineEdit* Edit7;     // uketukeBi
-    QLabel* Label165;     // today's era date
+    QLineEdit* Edit1;      // kyakusama
+    QComboBox* ComboBox2;  // gyousyu
+    QComboBox* ComboBox1;  // juden
+    QLineEdit* Edit3;      // keiyaku
+    QLineEdit* Edit4;      // beta
+    QLineEdit* Edit5;      // mousikomiBi
+    QLineEdit* Edit6;      // uketukeNo
+    QLineEdit* Edit7;      // uketukeBi
+    QLabel* Label165;      // today's era date
 
     // --- the conditions (TGaitouJouken) --------------------------------------
     QCheckBox* CheckBox1;  // I
@@ -107,28 +113,28 @@ public:
     QLineEdit* Edit8;  // sakuseisya1
     QLineEdit* Edit9;  // sakuseisya2
     QPushButton* Button17;
-    Panel* Panel44;    // red frame behind Button5
+    Panel* Panel44;  // red frame behind Button5
     QPushButton* Button5;
 
     // --- sheet 2 (TKeisan2Jouken and TKeisan2Kekka) ---------------------------
     Panel* Panel45;
-    QLineEdit* Edit10;  // Is
-    QLineEdit* Edit11;  // Zs
-    QLineEdit* Edit12;  // L1
-    QLineEdit* Edit13;  // Qc1
-    QLineEdit* Edit14;  // PT
-    QLineEdit* Edit15;  // Vc1
-    QLineEdit* Edit16;  // Qc2
-    QLineEdit* Edit17;  // Vc2
-    QLineEdit* Edit18;  // L2
-    QLineEdit* Edit19;  // XT
-    QLineEdit* Edit20;  // Pt1
-    QLineEdit* Edit21;  // Xt1
-    QLineEdit* Edit22;  // Pt2
-    QLineEdit* Edit23;  // Xt2
-    QLineEdit* Edit24;  // FVA1
-    QLineEdit* Edit25;  // FVA2
-    Panel* Panel91;     // the "回路構成" group
+    QLineEdit* Edit10;           // Is
+    QLineEdit* Edit11;           // Zs
+    QLineEdit* Edit12;           // L1
+    QLineEdit* Edit13;           // Qc1
+    QLineEdit* Edit14;           // PT
+    QLineEdit* Edit15;           // Vc1
+    QLineEdit* Edit16;           // Qc2
+    QLineEdit* Edit17;           // Vc2
+    QLineEdit* Edit18;           // L2
+    QLineEdit* Edit19;           // XT
+    QLineEdit* Edit20;           // Pt1
+    QLineEdit* Edit21;           // Xt1
+    QLineEdit* Edit22;           // Pt2
+    QLineEdit* Edit23;           // Xt2
+    QLineEdit* Edit24;           // FVA1
+    QLineEdit* Edit25;           // FVA2
+    Panel* Panel91;              // the "回路構成" group
     QRadioButton* RadioButton1;  // HvL1C1
     QRadioButton* RadioButton2;  // HvL2C2
     QRadioButton* RadioButton3;  // HvL1C2
@@ -187,7 +193,7 @@ public:
     int patarn = 0;       // circuit configuration code (0 = none stored yet)
     int KEISAN_AB = 0;    // 0 = pattern A, 1 = pattern B
     THantei hantei = hanteiSheet1Ends;
-    int help = 0;         // 1 while the usage overlay is shown
+    int help = 0;                             // 1 while the usage overlay is shown
     QString gengou, nen, tuki, niti, hizuke;  // today's era date
     // The rates of the class being applied, per harmonic order.
     QString k5, k7, k11, k13, k17, k19, k23, k25;
@@ -195,8 +201,14 @@ public:
     int ux1 = 0, uy1 = 0;    // cell of the last release; uy1 is the current row
     int nx1 = 0, ny1 = 0;    // cell of the last left press
     int ux1b = 0, uy1b = 0;  // cell of the last left release
-    // Ready-formatted sheet-2 texts.
+    // Ready-formatted sheet-2 texts, written only by the calculations; "％" in a
+    // name is spelt "pct" (it cannot stand in an identifier).
+    QString st_vs, st_Is, st_pctL1, st_pctL2, st_Qc1, st_Vc1, st_Qc2, st_Vc2, st_PT, st_pctX;
+    QString st_n, st_In, st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_I5, st_V5, st_pctV5, st_II5, st_III5;
+    QString st_pctZs5, st_pctZT5, st_pctZST5, st_pctZLC5, st_pctα, st_pctI5, st_pctZTLC5, st_pctII5, st_pctIII5;
     QString st2_II5, st2_II7;
+    QString st_FVA1, st_FVA2, st_ka, st_kd, st_FVA, st_FVA12, st_FVA6, st_FFVA1, st_FFVA2;
+    QString st_I5mA_12, st_I5mA_6, st_I7mA_12, st_I7mA_6, st_I5mA612, st_I7mA612, st_sa0, st_sa1, st_sa2;
 
     // The rates k5 .. k25 as one list in the order of the harmonic orders.
     std::array<QString*, 8> rates() { return {&k5, &k7, &k11, &k13, &k17, &k19, &k23, &k25}; }
@@ -218,15 +230,15 @@ public:
     void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void StringGrid1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void StringGrid1Click();   // a click on the equipment grid ends the usage overlay
-    void StringGrid2MouseUp(); // a release on a result grid parks StringGrid2's cursor
-    void N1Click();            // menu "コピー【選択セル】"
-    void N9Click();            // menu "コピー【選択行】"
-    void N11Click();           // menu "貼り付け"
-    void N12Click();           // menu "削除【選択行】"
-    void Button8Click();       // copy the cell block of the last left drag
-    void Button9Click();       // paste at the current cell
-    void Button16Click();      // blank the rows of the last left drag
+    void StringGrid1Click();    // a click on the equipment grid ends the usage overlay
+    void StringGrid2MouseUp();  // a release on a result grid parks StringGrid2's cursor
+    void N1Click();             // menu "コピー【選択セル】"
+    void N9Click();             // menu "コピー【選択行】"
+    void N11Click();            // menu "貼り付け"
+    void N12Click();            // menu "削除【選択行】"
+    void Button8Click();        // copy the cell block of the last left drag
+    void Button9Click();        // paste at the current cell
+    void Button16Click();       // blank the rows of the last left drag
     void StringGrid1DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
     void StringGrid2DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
     void StringGrid3DrawCell(QPainter& canvas, int col, int row, const QRect& rect, platform::CellState state);
@@ -242,10 +254,10 @@ public:
     };
     static GridCellStyle gridCellStyle(int grid, int col, int row, const QString& text);
     QMenu* PopupMenu1;
-    QAction* N9;   // コピー【選択行】
-    QAction* N1;   // コピー【選択セル】
-    QAction* N11;  // 貼り付け
-    QAction* N12;  // 削除【選択行】
+    QAction* N9;            // コピー【選択行】
+    QAction* N1;            // コピー【選択セル】
+    QAction* N11;           // 貼り付け
+    QAction* N12;           // 削除【選択行】
     QPushButton* Button8;   // "コピー" (hidden)
     QPushButton* Button9;   // "貼付" (beyond the window's right edge)
     QPushButton* Button16;  // "削除" (hidden)

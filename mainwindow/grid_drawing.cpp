@@ -54,48 +54,48 @@ TForm1::GridCellStyle TForm1::gridCellStyle(int grid, int col, int row, const QS
     const bool you = text == kYou;
     const bool hi = text == kHi;
     switch (grid) {
-    case 1: {
-        // No. centred, the texts left, the numbers right, the rates beyond
-        // the visible width left; the currents of orders 11 to 25 in grey.
-        GridCellStyle style{(col == 1 || col == 2) ? 9 : 10, Qt::AlignLeft, std::nullopt};
-        if (col == 0)
-            style.alignment = Qt::AlignHCenter;
-        else if (col >= 4 && col <= 20)
-            style.alignment = Qt::AlignRight;
-        if (col >= 15) style.colour = kGrey;
-        return style;
-    }
-    case 2: {
-        GridCellStyle style{9, Qt::AlignLeft, std::nullopt};
-        if (row == 3 || col >= 5)
-            style.alignment = Qt::AlignHCenter;
-        else if (col == 1 || (col >= 3 && col <= 10))
-            style.alignment = Qt::AlignRight;
-        // Orders 11 to 25 are grey in every row, their verdicts too.
-        if (col >= 5) {
-            style.colour = kGrey;
-        } else if (row == 3 && col == 1) {
-            // The verdict of the second step: "要" in black, "否" in navy.
-            if (you) style.colour = kBlack;
-            if (hi) style.colour = kNavy;
-        } else if (row == 3) {
-            if (you) style.colour = kRed;
-            if (hi) style.colour = kBlack;
+        case 1: {
+            // No. centred, the texts left, the numbers right, the rates beyond
+            // the visible width left; the currents of orders 11 to 25 in grey.
+            GridCellStyle style{(col == 1 || col == 2) ? 9 : 10, Qt::AlignLeft, std::nullopt};
+            if (col == 0)
+                style.alignment = Qt::AlignHCenter;
+            else if (col >= 4 && col <= 20)
+                style.alignment = Qt::AlignRight;
+            if (col >= 15) style.colour = kGrey;
+            return style;
         }
-        return style;
-    }
-    case 3:
-        return {9, (col >= 1 && col <= 8) ? Qt::AlignRight : Qt::AlignLeft, std::nullopt};
-    case 4:
-    case 5: {
-        GridCellStyle style{9, (col >= 1 && col <= 8) ? Qt::AlignRight : Qt::AlignLeft, std::nullopt};
-        if (row == 3 && col >= 1) style.alignment = Qt::AlignHCenter;
-        if (row == 3 && you) style.colour = kRed;
-        if (row == 3 && hi) style.colour = kSheet2Blue;
-        return style;
-    }
-    default:
-        return {9, Qt::AlignLeft, std::nullopt};
+        case 2: {
+            GridCellStyle style{9, Qt::AlignLeft, std::nullopt};
+            if (row == 3 || col >= 5)
+                style.alignment = Qt::AlignHCenter;
+            else if (col == 1 || (col >= 3 && col <= 10))
+                style.alignment = Qt::AlignRight;
+            // Orders 11 to 25 are grey in every row, their verdicts too.
+            if (col >= 5) {
+                style.colour = kGrey;
+            } else if (row == 3 && col == 1) {
+                // The verdict of the second step: "要" in black, "否" in navy.
+                if (you) style.colour = kBlack;
+                if (hi) style.colour = kNavy;
+            } else if (row == 3) {
+                if (you) style.colour = kRed;
+                if (hi) style.colour = kBlack;
+            }
+            return style;
+        }
+        case 3:
+            return {9, (col >= 1 && col <= 8) ? Qt::AlignRight : Qt::AlignLeft, std::nullopt};
+        case 4:
+        case 5: {
+            GridCellStyle style{9, (col >= 1 && col <= 8) ? Qt::AlignRight : Qt::AlignLeft, std::nullopt};
+            if (row == 3 && col >= 1) style.alignment = Qt::AlignHCenter;
+            if (row == 3 && you) style.colour = kRed;
+            if (row == 3 && hi) style.colour = kSheet2Blue;
+            return style;
+        }
+        default:
+            return {9, Qt::AlignLeft, std::nullopt};
     }
 }
 
@@ -140,8 +140,10 @@ void TForm1::setupGridDrawing() {
         {StringGrid5, &TForm1::StringGrid5DrawCell},
     };
     for (const auto& [grid, painter] : painters) {
-        grid->setCellPainter([this, painter](QPainter& canvas, const QRect& rect, int col, int row,
-                                             platform::CellState state) { (this->*painter)(canvas, col, row, rect, state); });
+        grid->setCellPainter(
+            [this, painter](QPainter& canvas, const QRect& rect, int col, int row, platform::CellState state) {
+                (this->*painter)(canvas, col, row, rect, state);
+            });
     }
 
     platform::onSignal(StringGrid1, &platform::StringGrid::gridClicked, [this] { StringGrid1Click(); });

@@ -5,6 +5,7 @@
 // joined by TAB, one line per row, each line ended by CR LF.
 #include "mainwindow/BREVALD.h"
 
+#include "mainwindow/kiki_columns.h"
 #include "platform/events.h"
 #include "platform/system.h"
 
@@ -15,12 +16,7 @@
 
 namespace {
 
-constexpr int kikiColCount = 35;
-constexpr int kikiRowCount = 20;
-constexpr int colK = 12;      // ⑩, the operating rate as the sheet shows it
-constexpr int colKadou = 30;  // the operating rate as entered
-
-bool insideTable(int col, int row) { return col >= 0 && col < kikiColCount && row >= 0 && row < kikiRowCount; }
+bool insideTable(int col, int row) { return col >= 0 && col < kiki::colCount && row >= 0 && row < kiki::rowCount; }
 
 // The cells of a block, one line per row, cells joined by TAB, each line
 // ended by CR LF.
@@ -142,7 +138,7 @@ void TForm1::N9Click() {
     // The rows run from the selection's left column to the end of the row,
     // hidden columns included.
     const QRect block = StringGrid1->selection();
-    platform::setClipboardText(blockText(*StringGrid1, block.left(), block.top(), kikiColCount - 1, block.bottom()));
+    platform::setClipboardText(blockText(*StringGrid1, block.left(), block.top(), kiki::colCount - 1, block.bottom()));
 }
 
 void TForm1::N11Click() {
@@ -160,15 +156,17 @@ namespace {
 // Row numbers "1" to "20", then the row calculation of every row that holds a
 // name, a maker or a model; the current row is given back afterwards.
 void renumberAndRecalculate(TForm1& form) {
-    for (int row = 0; row < kikiRowCount; ++row) form.StringGrid1->setCell(0, row, QString::number(row + 1));
+    for (int row = 0; row < kiki::rowCount; ++row)
+        form.StringGrid1->setCell(kiki::colKikiNo, row, QString::number(row + 1));
     struct RestoreRow {
         TForm1& form;
         int row;
         ~RestoreRow() { form.uy1 = row; }
     } restore{form, form.uy1};
-    for (int row = 0; row < kikiRowCount; ++row) {
-        const bool used = !form.StringGrid1->cell(1, row).isEmpty() || !form.StringGrid1->cell(2, row).isEmpty() ||
-                          !form.StringGrid1->cell(3, row).isEmpty();
+    for (int row = 0; row < kiki::rowCount; ++row) {
+        const bool used = !form.StringGrid1->cell(kiki::colKikiMeisyou, row).isEmpty() ||
+                          !form.StringGrid1->cell(kiki::colSeizouGyousya, row).isEmpty() ||
+                          !form.StringGrid1->cell(kiki::colKeisiki, row).isEmpty();
         if (!used) continue;
         form.uy1 = row;
         form.Button7Click();
@@ -192,13 +190,13 @@ void TForm1::Button9Click() {
         const QStringList pieces = lines[i].split(QLatin1Char('\t'));
         for (int j = 0; j < pieces.size(); ++j) {
             const int col = c0 + j;
-            if (col >= kikiColCount) break;
+            if (col >= kiki::colCount) break;
             for (int k = 0; k <= h; ++k) {
                 const int row = r0 + i + k;
-                if (row >= kikiRowCount) break;
+                if (row >= kiki::rowCount) break;
                 StringGrid1->setCell(col, row, pieces[j]);
                 // The operating rate is kept twice: as shown and as entered.
-                if (col == colK) StringGrid1->setCell(colKadou, row, pieces[j]);
+                if (col == kiki::colK) StringGrid1->setCell(kiki::colKadou, row, pieces[j]);
             }
         }
     }
@@ -212,7 +210,7 @@ void TForm1::Button16Click() {
     const int top = std::min(ny1, uy1b), bottom = std::max(ny1, uy1b);
     // The rows are blanked in place; nothing moves up.
     for (int row = top; row <= bottom; ++row) {
-        for (int col = 0; col < kikiColCount; ++col) StringGrid1->setCell(col, row, QString());
+        for (int col = 0; col < kiki::colCount; ++col) StringGrid1->setCell(col, row, QString());
     }
     renumberAndRecalculate(*this);
 }

@@ -9,32 +9,17 @@
 #include "dialogs/Form2.h"
 #include "dialogs/Input.h"
 #include "dialogs/Unit5.h"
+#include "mainwindow/kiki_columns.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 
 namespace {
 
-constexpr int kikiRowCount = 20;
-
-// Columns of the equipment table read and written here.
-constexpr int colKikiNo = 0;
-constexpr int colKikiMeisyou = 1;
-constexpr int colSeizouGyousya = 2;
-constexpr int colKeisiki = 3;
-constexpr int colSousuu = 4;
-constexpr int colTeikakuYouryou = 5;
-constexpr int colDaisuu = 6;
-constexpr int colKairoSyubetu = 8;
-constexpr int colKi = 9;
-constexpr int colHasseiryou = 21;  // orders 5 .. 25 in 21 .. 28
-constexpr int colKadou = 30;
-constexpr int colDouryokuNo = 31;
-
 // The class whose conversion factor and rates the user types in.
 const QString kUserClass = QStringLiteral("10");
 
-bool isRowOfGrid(int row) { return row >= 0 && row < kikiRowCount; }
+bool isRowOfGrid(int row) { return row >= 0 && row < kiki::rowCount; }
 
 }  // namespace
 
@@ -78,9 +63,9 @@ void TForm1::StringGrid1DblClick() {
     // A row of the user's own class takes the rates of the classification
     // dialog. Button6 seeded them from the row, so they change only when
     // that dialog set them anew.
-    if (StringGrid1->cell(colKairoSyubetu, row) == kUserClass) {
+    if (StringGrid1->cell(kiki::colKairoSyubetu, row) == kUserClass) {
         const auto working = rates();
-        for (int i = 0; i < 8; ++i) StringGrid1->setCell(colHasseiryou + i, row, *working[i]);
+        for (int i = 0; i < kiki::orderCount; ++i) StringGrid1->setCell(kiki::colHasseiryou + i, row, *working[i]);
     }
 
     Button12Click();
@@ -91,35 +76,37 @@ void TForm1::Button6Click() {
     if (!isRowOfGrid(row)) return;
     auto cell = [this, row](int col) { return StringGrid1->cell(col, row); };
 
-    inp->Label1->setText(cell(colKikiNo));
-    inp->ComboBox1->setCurrentText(cell(colKikiMeisyou));
-    inp->ComBoBox2->setCurrentText(cell(colSeizouGyousya));
-    inp->Edit3->setText(cell(colKeisiki));
-    const QString phases = cell(colSousuu);
+    inp->Label1->setText(cell(kiki::colKikiNo));
+    inp->ComboBox1->setCurrentText(cell(kiki::colKikiMeisyou));
+    inp->ComBoBox2->setCurrentText(cell(kiki::colSeizouGyousya));
+    inp->Edit3->setText(cell(kiki::colKeisiki));
+    const QString phases = cell(kiki::colSousuu);
     inp->Edit4->setText(phases.isEmpty() || phases == u" " ? QStringLiteral("3") : phases);
     // The right-aligned capacity loses its leading blanks; its separators stay.
-    inp->Edit5->setText(QString(cell(colTeikakuYouryou)).remove(QLatin1Char(' ')));
-    inp->Edit6->setText(cell(colDaisuu));
-    inp->Edit7->setText(cell(colKairoSyubetu));
-    inp->Edit8->setText(cell(colKi));
-    inp->Edit9->setText(cell(colKadou));
+    inp->Edit5->setText(QString(cell(kiki::colTeikakuYouryou)).remove(QLatin1Char(' ')));
+    inp->Edit6->setText(cell(kiki::colDaisuu));
+    inp->Edit7->setText(cell(kiki::colKairoSyubetu));
+    inp->Edit8->setText(cell(kiki::colKi));
+    inp->Edit9->setText(cell(kiki::colKadou));
 
-    QString transformer = cell(colDouryokuNo);
+    QString transformer = cell(kiki::colDouryokuNo);
     if (transformer.isEmpty() || transformer == u" " || transformer == u"　") transformer = QStringLiteral("0");
-    if (transformer == u"0") platform::setChecked(inp->RadioButton1, true);
-    else if (transformer == u"1") platform::setChecked(inp->RadioButton2, true);
+    if (transformer == u"0")
+        platform::setChecked(inp->RadioButton1, true);
+    else if (transformer == u"1")
+        platform::setChecked(inp->RadioButton2, true);
 
     // The classification dialog opens with the row's own factor and rates
     // when the row is of the user's class; otherwise its input row is empty.
-    const bool userClass = cell(colKairoSyubetu) == kUserClass;
-    syogen->StringGrid1->setCell(0, 0, userClass ? cell(colKi) : QString());
-    for (int i = 0; i < 8; ++i)
-        syogen->StringGrid1->setCell(1 + i, 0, userClass ? cell(colHasseiryou + i) : QString());
+    const bool userClass = cell(kiki::colKairoSyubetu) == kUserClass;
+    syogen->StringGrid1->setCell(0, 0, userClass ? cell(kiki::colKi) : QString());
+    for (int i = 0; i < kiki::orderCount; ++i)
+        syogen->StringGrid1->setCell(1 + i, 0, userClass ? cell(kiki::colHasseiryou + i) : QString());
 
     // The working rates start from the row's own, so that the copy after the
     // dialog never gives this row the rates of the row computed last.
     const auto working = rates();
-    for (int i = 0; i < 8; ++i) *working[i] = cell(colHasseiryou + i);
+    for (int i = 0; i < kiki::orderCount; ++i) *working[i] = cell(kiki::colHasseiryou + i);
 
     platform::execModal(inp);
 }

@@ -22,9 +22,13 @@ const QString kSettingsName = QStringLiteral("brevald.ini");
 void TForm1::Button79Click() {
     const QString path = platform::programFolder() + kSettingsName;
     const QStringList lines = {
-        Edit8->text(),        Edit9->text(),        Form7->Edit1->text(), Form7->Edit2->text(),
-        Form7->Edit3->text(), Form7->Edit4->text(), Form6->RadioButton1->isChecked() ? QStringLiteral("0")
-                                                                                      : QStringLiteral("1"),
+        Edit8->text(),
+        Edit9->text(),
+        Form7->Edit1->text(),
+        Form7->Edit2->text(),
+        Form7->Edit3->text(),
+        Form7->Edit4->text(),
+        Form6->RadioButton1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"),
     };
     const platform::WriteResult written = platform::writeLines(path, lines);
     if (!written.lossyLines.isEmpty()) {
@@ -47,8 +51,10 @@ void TForm1::Button80Click() {
     QLineEdit* texts[] = {Edit8, Edit9, Form7->Edit1, Form7->Edit2, Form7->Edit3, Form7->Edit4};
     for (int i = 0; i < 6 && i < lines.size(); ++i) texts[i]->setText(lines[i]);
     if (lines.size() >= 7) {
-        if (lines[6] == QLatin1String("0")) platform::setChecked(Form6->RadioButton1, true);
-        else if (lines[6] == QLatin1String("1")) platform::setChecked(Form6->RadioButton2, true);
+        if (lines[6] == QLatin1String("0"))
+            platform::setChecked(Form6->RadioButton1, true);
+        else if (lines[6] == QLatin1String("1"))
+            platform::setChecked(Form6->RadioButton2, true);
     }
 }
 

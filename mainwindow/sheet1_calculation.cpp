@@ -1,35 +1,21 @@
 // Sheet 1 of the main window: the row calculation of the equipment table, the
 // refill of a row's class values, the totals and upper limits, the judgement
 // and the continuous calculation that runs them all.
-#include <QColor>
-#include <QPalette>
-#include <cmath>
-
 #include "mainwindow/BREVALD.h"
+
+#include "mainwindow/kiki_columns.h"
 #include "mainwindow/limit_tables.h"
 #include "mainwindow/syogen_table.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
+
+#include <QColor>
+
+#include <cmath>
 
 namespace {
-
-constexpr int kikiRowCount = 20;
-constexpr int orderCount = 8;
-
-// Columns of the equipment table (StringGrid1).
-constexpr int colKikiMeisyou = 1;
-constexpr int colTeikakuYouryou = 5;  // ②
-constexpr int colDaisuu = 6;          // ③
-constexpr int colPi = 7;              // ④
-constexpr int colKairoSyubetu = 8;    // ⑤
-constexpr int colKi = 9;              // ⑥
-constexpr int colToukaYouryou = 10;   // ⑦
-constexpr int colTeikakuDenryu = 11;  // ⑨
-constexpr int colK = 12;              // ⑩
-constexpr int colRyusyutsu = 13;      // ⑪, orders 5 .. 25 in 13 .. 20
-constexpr int colHasseiryou = 21;     // rates, orders 5 .. 25 in 21 .. 28
-constexpr int colKadou = 30;
 
 // Cells of the results of sheet 1 (StringGrid2 and StringGrid3).
 constexpr int colSheet1Totals = 1;  // StringGrid2: Po, PoDash, gendoti, step2Youhi in rows 0 .. 3
@@ -94,20 +80,15 @@ void clearCells(platform::StringGrid* grid, int firstCol, int lastCol, int first
     }
 }
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 // Clears what a judgement that ends at the first step no longer shows: the
 // currents of every row, the per-order totals, verdicts and upper limits.
 // The equivalent capacities and Po stay.
 void endAtFirstStep(TForm1& form, const QString& sentence) {
-    clearCells(form.StringGrid1, colTeikakuDenryu, colRyusyutsu + orderCount - 1, 0, kikiRowCount - 1);
+    clearCells(form.StringGrid1, kiki::colTeikakuDenryu, kiki::colRyusyutsu + kiki::orderCount - 1, 0,
+               kiki::rowCount - 1);
     form.StringGrid2->setCell(colSheet1Totals, rowStep2Youhi, hiText);
-    clearCells(form.StringGrid2, colFirstOrder, colFirstOrder + orderCount - 1, 0, 3);
-    clearCells(form.StringGrid3, colFirstJougen, colFirstJougen + orderCount - 1, 0, 0);
+    clearCells(form.StringGrid2, colFirstOrder, colFirstOrder + kiki::orderCount - 1, 0, 3);
+    clearCells(form.StringGrid3, colFirstJougen, colFirstJougen + kiki::orderCount - 1, 0, 0);
     form.Label102->setText(sentence);
 }
 
@@ -115,7 +96,7 @@ void endAtFirstStep(TForm1& form, const QString& sentence) {
 // with its upper limit. A cell left empty (β or the contract power could not
 // be read, or nothing has been computed) must not count as a pass.
 bool secondStepCellsComplete(const TForm1& form, int currentRow) {
-    for (int i = 0; i < orderCount; ++i) {
+    for (int i = 0; i < kiki::orderCount; ++i) {
         if (isBlankCell(form.StringGrid2->cell(colFirstOrder + i, currentRow)) ||
             isBlankCell(form.StringGrid3->cell(colFirstJougen + i, 0)))
             return false;
@@ -135,26 +116,27 @@ QString TForm1::sisyagonyu(double& value, const QString& mask) {
 
 void TForm1::Button7Click() {
     const int row = uy1;
-    if (StringGrid1->cell(colKikiMeisyou, row).isEmpty()) return;
+    if (StringGrid1->cell(kiki::colKikiMeisyou, row).isEmpty()) return;
 
     // A text that is not a number ends the row where it stands: what was
     // written so far stays, and the totals are not run for this row.
     try {
         // ② is normalised so that a later run reads the same number again.
-        const QString capacityText = trimBlanks(platform::removeThousands(StringGrid1->cell(colTeikakuYouryou, row)));
+        const QString capacityText =
+            trimBlanks(platform::removeThousands(StringGrid1->cell(kiki::colTeikakuYouryou, row)));
         const double p2 = capacityText.isEmpty() ? 0.0 : platform::toFloat(capacityText);
-        StringGrid1->setCell(colTeikakuYouryou, row, platform::formatN(p2, 10, 2));
+        StringGrid1->setCell(kiki::colTeikakuYouryou, row, platform::formatN(p2, 10, 2));
 
-        const double n3 = readEmptyAsZero(StringGrid1->cell(colDaisuu, row));
+        const double n3 = readEmptyAsZero(StringGrid1->cell(kiki::colDaisuu, row));
         const double p4 = p2 * n3;
-        StringGrid1->setCell(colPi, row, platform::formatFloat(QStringLiteral("#,##0.00"), p4));
+        StringGrid1->setCell(kiki::colPi, row, platform::formatFloat(QStringLiteral("#,##0.00"), p4));
 
         // The class values are refilled first, so that a changed class takes
         // effect in this same run.
         Button10Click();
 
-        const double ki = readEmptyAsZero(StringGrid1->cell(colKi, row));
-        StringGrid1->setCell(colToukaYouryou, row, platform::formatFloat(QStringLiteral("#,##0.00"), p4 * ki));
+        const double ki = readEmptyAsZero(StringGrid1->cell(kiki::colKi, row));
+        StringGrid1->setCell(kiki::colToukaYouryou, row, platform::formatFloat(QStringLiteral("#,##0.00"), p4 * ki));
 
         const QString juden = ComboBox1->currentText();
         if (const char* gendoti = gendotiFor(juden))
@@ -162,27 +144,27 @@ void TForm1::Button7Click() {
 
         // The rated current goes on into ⑪ as the rounding step left it.
         double i9 = p4 / (std::sqrt(3.0) * currentVoltageFor(juden)) * 1000;
-        StringGrid1->setCell(colTeikakuDenryu, row, sisyagonyu(i9, QStringLiteral("###.0")));
+        StringGrid1->setCell(kiki::colTeikakuDenryu, row, sisyagonyu(i9, QStringLiteral("###.0")));
 
-        const QString kadou = StringGrid1->cell(colKadou, row);
-        StringGrid1->setCell(colK, row, kadou);
+        const QString kadou = StringGrid1->cell(kiki::colKadou, row);
+        StringGrid1->setCell(kiki::colK, row, kadou);
         const double k = readEmptyAsZero(kadou);
 
-        double rate[orderCount];
-        for (int i = 0; i < orderCount; ++i) {
-            const QString text = platform::removeThousands(StringGrid1->cell(colHasseiryou + i, row));
+        double rate[kiki::orderCount];
+        for (int i = 0; i < kiki::orderCount; ++i) {
+            const QString text = platform::removeThousands(StringGrid1->cell(kiki::colHasseiryou + i, row));
             rate[i] = (text.isEmpty() || text == u"-" || text == hyphenRyusyutsu) ? 0.0 : platform::toFloat(text);
         }
-        for (int i = 0; i < orderCount; ++i) {
+        for (int i = 0; i < kiki::orderCount; ++i) {
             const double i11 = i9 * 0.01 * rate[i] * k * 0.01;
             QString text = platform::formatFloat(i < 3 ? QStringLiteral("##0.0") : QStringLiteral("###0.0"), i11);
             if (text == u"0.0") text.clear();
-            StringGrid1->setCell(colRyusyutsu + i, row, text);
+            StringGrid1->setCell(kiki::colRyusyutsu + i, row, text);
         }
         // An order in which the class generates nothing shows a hyphen.
-        for (int i = 0; i < orderCount; ++i) {
-            if (StringGrid1->cell(colHasseiryou + i, row) == u"-")
-                StringGrid1->setCell(colRyusyutsu + i, row, hyphenRyusyutsu);
+        for (int i = 0; i < kiki::orderCount; ++i) {
+            if (StringGrid1->cell(kiki::colHasseiryou + i, row) == u"-")
+                StringGrid1->setCell(kiki::colRyusyutsu + i, row, hyphenRyusyutsu);
         }
 
         Button11Click();
@@ -196,19 +178,19 @@ void TForm1::Button10Click() {
     for (QString* r : rate) r->clear();
     QString ki;
 
-    const QString kairoSyubetu = StringGrid1->cell(colKairoSyubetu, row);
+    const QString kairoSyubetu = StringGrid1->cell(kiki::colKairoSyubetu, row);
     if (const TSyogenRow* fixed = findSyogenRow(kairoSyubetu)) {
         ki = QString::fromLatin1(fixed->Ki);
-        for (int i = 0; i < orderCount; ++i) *rate[i] = QString::fromLatin1(fixed->hasseiryou[i]);
+        for (int i = 0; i < kiki::orderCount; ++i) *rate[i] = QString::fromLatin1(fixed->hasseiryou[i]);
     } else if (kairoSyubetu == QLatin1StringView(syogenUserClass)) {
         // The user's own class keeps the values the row already holds.
-        ki = StringGrid1->cell(colKi, row);
-        for (int i = 0; i < orderCount; ++i) *rate[i] = StringGrid1->cell(colHasseiryou + i, row);
+        ki = StringGrid1->cell(kiki::colKi, row);
+        for (int i = 0; i < kiki::orderCount; ++i) *rate[i] = StringGrid1->cell(kiki::colHasseiryou + i, row);
     }
     // Any other class, the empty one included, leaves Ki and the rates empty.
 
-    StringGrid1->setCell(colKi, row, ki);
-    for (int i = 0; i < orderCount; ++i) StringGrid1->setCell(colHasseiryou + i, row, *rate[i]);
+    StringGrid1->setCell(kiki::colKi, row, ki);
+    for (int i = 0; i < kiki::orderCount; ++i) StringGrid1->setCell(kiki::colHasseiryou + i, row, *rate[i]);
 }
 
 void TForm1::Button11Click() {
@@ -216,14 +198,14 @@ void TForm1::Button11Click() {
 
     // Every row counts, named or not.
     double s7 = 0;
-    double s11[orderCount] = {};
-    for (int row = 0; row < kikiRowCount; ++row) {
-        addSummand(StringGrid1->cell(colToukaYouryou, row), s7);
-        for (int i = 0; i < orderCount; ++i) addSummand(StringGrid1->cell(colRyusyutsu + i, row), s11[i]);
+    double s11[kiki::orderCount] = {};
+    for (int row = 0; row < kiki::rowCount; ++row) {
+        addSummand(StringGrid1->cell(kiki::colToukaYouryou, row), s7);
+        for (int i = 0; i < kiki::orderCount; ++i) addSummand(StringGrid1->cell(kiki::colRyusyutsu + i, row), s11[i]);
     }
 
     StringGrid2->setCell(colSheet1Totals, rowPo, sisyagonyu(s7, oneDecimal));
-    for (int i = 0; i < orderCount; ++i) {
+    for (int i = 0; i < kiki::orderCount; ++i) {
         const QString in = sisyagonyu(s11[i], oneDecimal);
         StringGrid2->setCell(colFirstOrder + i, rowIn, in);
         if (i < 2) StringGrid4->setCell(colFirstJougen + i, rowSono1In, in);
@@ -245,26 +227,26 @@ void TForm1::Button11Click() {
         betaRead = false;
     }
     if (betaRead) {
-        double inBeta[orderCount];
-        QString inBetaText[orderCount];
-        for (int i = 0; i < orderCount; ++i) {
+        double inBeta[kiki::orderCount];
+        QString inBetaText[kiki::orderCount];
+        for (int i = 0; i < kiki::orderCount; ++i) {
             inBeta[i] = s11[i] * beta;
             inBetaText[i] = sisyagonyu(inBeta[i], oneDecimal);
             StringGrid2->setCell(colFirstOrder + i, rowInBeta, inBetaText[i]);
         }
         st2_II5 = inBetaText[0];
         st2_II7 = inBetaText[1];
-        for (int i = 0; i < orderCount; ++i)
+        for (int i = 0; i < kiki::orderCount; ++i)
             StringGrid4->setCell(colFirstJougen + i, rowSono1In, i < 2 || !hyouji57 ? inBetaText[i] : QString());
-        for (int i = 0; i < orderCount; ++i) {
+        for (int i = 0; i < kiki::orderCount; ++i) {
             double inGamma = inBeta[i] * teigenKeisuu.gamma[i];
             StringGrid2->setCell(colFirstOrder + i, rowInGamma, sisyagonyu(inGamma, oneDecimal));
         }
     } else {
         // Without β there are no corrected currents: old ones must not stay
         // behind to be judged or carried into sheet 2.
-        clearCells(StringGrid2, colFirstOrder, colFirstOrder + orderCount - 1, rowInBeta, rowInGamma);
-        clearCells(StringGrid4, colFirstJougen, colFirstJougen + orderCount - 1, rowSono1In, rowSono1In);
+        clearCells(StringGrid2, colFirstOrder, colFirstOrder + kiki::orderCount - 1, rowInBeta, rowInGamma);
+        clearCells(StringGrid4, colFirstJougen, colFirstJougen + kiki::orderCount - 1, rowSono1In, rowSono1In);
         st2_II5.clear();
         st2_II7.clear();
     }
@@ -275,12 +257,13 @@ void TForm1::Button11Click() {
         contract = isBlankCell(keiyaku) ? 0.0 : platform::toFloat(keiyaku);
     } catch (const platform::ConversionError&) {
         // Without a contract power there are no upper limits (and no ratio V).
-        clearCells(StringGrid3, colFirstJougen, colFirstJougen + orderCount - 1, 0, 0);
-        clearCells(StringGrid4, colFirstJougen, colFirstJougen + orderCount - 1, rowSheet2Jougen, rowSheet2Jougen);
+        clearCells(StringGrid3, colFirstJougen, colFirstJougen + kiki::orderCount - 1, 0, 0);
+        clearCells(StringGrid4, colFirstJougen, colFirstJougen + kiki::orderCount - 1, rowSheet2Jougen,
+                   rowSheet2Jougen);
         return;
     }
     const auto& perKw = jougenchiFor(ComboBox1->currentText());
-    for (int i = 0; i < orderCount; ++i) {
+    for (int i = 0; i < kiki::orderCount; ++i) {
         double jougen = contract * perKw[i];
         const QString text = sisyagonyu(jougen, oneDecimal);
         StringGrid3->setCell(colFirstJougen + i, 0, text);
@@ -289,8 +272,8 @@ void TForm1::Button11Click() {
 
     // Condition V: the share of the appliances' capacity in the contract power.
     double a4 = 0;
-    for (int row = 0; row < kikiRowCount; ++row) {
-        const QString text = platform::removeThousands(StringGrid1->cell(colPi, row));
+    for (int row = 0; row < kiki::rowCount; ++row) {
+        const QString text = platform::removeThousands(StringGrid1->cell(kiki::colPi, row));
         if (!isBlankCell(text)) a4 += platform::toFloat(text);
     }
     const double ratio = a4 / contract * 100;
@@ -310,11 +293,11 @@ void TForm1::Button30Click() {
     // unused row counts as 1.8.
     bool allAt18 = true;
     int namedRows = 0;
-    for (int row = 0; row < kikiRowCount; ++row) {
-        QString ki = StringGrid1->cell(colKi, row);
+    for (int row = 0; row < kiki::rowCount; ++row) {
+        QString ki = StringGrid1->cell(kiki::colKi, row);
         if (isBlankCell(ki)) ki = QStringLiteral("1.8");
         if (platform::formatFloat(QStringLiteral("#.0"), platform::toFloat(ki)) != u"1.8") allAt18 = false;
-        if (!StringGrid1->cell(colKikiMeisyou, row).isEmpty()) ++namedRows;
+        if (!StringGrid1->cell(kiki::colKikiMeisyou, row).isEmpty()) ++namedRows;
     }
     platform::setChecked(CheckBox4, allAt18);
 
@@ -324,10 +307,11 @@ void TForm1::Button30Click() {
     const bool joukenIV = CheckBox4->isChecked();
 
     if (joukenIV) {
-        clearCells(StringGrid1, colToukaYouryou, colRyusyutsu + orderCount - 1, 0, kikiRowCount - 1);
+        clearCells(StringGrid1, kiki::colToukaYouryou, kiki::colRyusyutsu + kiki::orderCount - 1, 0,
+                   kiki::rowCount - 1);
         clearCells(StringGrid2, colSheet1Totals, colSheet1Totals, 0, 3);
-        clearCells(StringGrid2, colFirstOrder, colFirstOrder + orderCount - 1, 0, 3);
-        clearCells(StringGrid3, colFirstJougen, colFirstJougen + orderCount - 1, 0, 0);
+        clearCells(StringGrid2, colFirstOrder, colFirstOrder + kiki::orderCount - 1, 0, 3);
+        clearCells(StringGrid3, colFirstJougen, colFirstJougen + kiki::orderCount - 1, 0, 0);
         Label102->setText(namedRows > 0 ? bunJoukenIV : QString());
         hantei = outcome;
         return;
@@ -357,13 +341,13 @@ void TForm1::Button30Click() {
     StringGrid2->setCell(colSheet1Totals, rowStep2Youhi, youText);
     if (!secondStepCellsComplete(*this, currentRow)) {
         // Nothing to compare: no verdict is given, and the user has to check.
-        clearCells(StringGrid2, colFirstOrder, colFirstOrder + orderCount - 1, rowTaisakuYouhi, rowTaisakuYouhi);
+        clearCells(StringGrid2, colFirstOrder, colFirstOrder + kiki::orderCount - 1, rowTaisakuYouhi, rowTaisakuYouhi);
         Label102->setText(bunUserChecks);
         hantei = hanteiUserChecks;
         return;
     }
 
-    for (int i = 0; i < orderCount; ++i) {
+    for (int i = 0; i < kiki::orderCount; ++i) {
         const double current = readResultCell(StringGrid2->cell(colFirstOrder + i, currentRow));
         const double jougen = readResultCell(StringGrid3->cell(colFirstJougen + i, 0));
         if (!joukenIII) StringGrid2->setCell(colFirstOrder + i, rowInGamma, QString());
@@ -395,7 +379,7 @@ void TForm1::Button12Click() {
         ~RestoreRow() { form.uy1 = row; }
     } restore{*this, savedRow};
 
-    for (int row = 0; row < kikiRowCount; ++row) {
+    for (int row = 0; row < kiki::rowCount; ++row) {
         uy1 = row;
         Button7Click();
     }
@@ -408,18 +392,18 @@ void TForm1::Button12Click() {
     switch (hantei) {
         case hanteiSheet1Ends:
             Panel44->setVisible(false);
-            setTextColour(Label102, QColor(0, 0, 255));
+            platform::setColour(Label102, QPalette::WindowText, QColor(0, 0, 255));
             Button5->setEnabled(false);
             break;
         case hanteiOrder5or7Above:
         case hanteiOrderAbove:
             Panel44->setVisible(true);
-            setTextColour(Label102, QColor(255, 0, 0));
+            platform::setColour(Label102, QPalette::WindowText, QColor(255, 0, 0));
             Button5->setEnabled(true);
             break;
         case hanteiUserChecks:
             Panel44->setVisible(true);
-            setTextColour(Label102, QColor(0, 128, 0));
+            platform::setColour(Label102, QPalette::WindowText, QColor(0, 128, 0));
             Button5->setEnabled(true);
             break;
     }

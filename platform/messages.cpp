@@ -18,10 +18,14 @@ int g_openWindows = 0;  // boxes and dialogs of the program standing over the ma
 
 QString defaultCaption(MessageKind kind) {
     switch (kind) {
-    case MessageKind::Information: return QStringLiteral("情報");
-    case MessageKind::Warning: return QStringLiteral("警告");
-    case MessageKind::Error: return QStringLiteral("エラー");
-    case MessageKind::Question: return QStringLiteral("確認");
+        case MessageKind::Information:
+            return QStringLiteral("情報");
+        case MessageKind::Warning:
+            return QStringLiteral("警告");
+        case MessageKind::Error:
+            return QStringLiteral("エラー");
+        case MessageKind::Question:
+            return QStringLiteral("確認");
     }
     return {};
 }
@@ -31,10 +35,18 @@ int realMessage(MessageKind kind, const QString& caption, const QString& text, i
     box.setWindowTitle(caption);
     box.setText(text);
     switch (kind) {
-    case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case MessageKind::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageKind::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageKind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageKind::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageKind::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
     }
     struct Choice {
         int button;

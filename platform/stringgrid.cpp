@@ -10,7 +10,9 @@
 namespace platform {
 
 CellModel::CellModel(int colCount, int rowCount, QObject* parent)
-    : QAbstractTableModel(parent), cols_(colCount), rows_(rowCount),
+    : QAbstractTableModel(parent),
+      cols_(colCount),
+      rows_(rowCount),
       cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)) {}
 
 QString CellModel::cell(int col, int row) const {
@@ -69,7 +71,8 @@ private:
 };
 
 StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
-    : QTableView(parent), model_(new CellModel(colCount, rowCount, this)),
+    : QTableView(parent),
+      model_(new CellModel(colCount, rowCount, this)),
       widths_(static_cast<std::size_t>(colCount), 64) {
     setModel(model_);
     setItemDelegate(new Delegate(this));
@@ -149,7 +152,8 @@ void StringGrid::setRangeSelect(bool on) {
 }
 
 void StringGrid::stretchSelection(int toCol, int toRow) {
-    if (!currentIndex().isValid()) selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    if (!currentIndex().isValid())
+        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     const int fromCol = col(), fromRow = row();
     const QItemSelection block(model_->index(std::min(fromRow, toRow), std::min(fromCol, toCol)),
                                model_->index(std::max(fromRow, toRow), std::max(fromCol, toCol)));
@@ -235,11 +239,20 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     int dc = 0, dr = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dc = -1; break;
-    case Qt::Key_Right: dc = 1; break;
-    case Qt::Key_Up: dr = -1; break;
-    case Qt::Key_Down: dr = 1; break;
-    default: break;
+        case Qt::Key_Left:
+            dc = -1;
+            break;
+        case Qt::Key_Right:
+            dc = 1;
+            break;
+        case Qt::Key_Up:
+            dr = -1;
+            break;
+        case Qt::Key_Down:
+            dr = 1;
+            break;
+        default:
+            break;
     }
     if (!rangeSelect_ || (dc == 0 && dr == 0)) {
         QTableView::keyPressEvent(event);

@@ -77,7 +77,10 @@ public:
     // The cell under a point of the viewport; false and -1, -1 on no cell.
     bool mouseToCell(const QPoint& viewportPos, int& col, int& row) const;
 
-    void setCellPainter(CellPainter painter) { painter_ = std::move(painter); viewport()->update(); }
+    void setCellPainter(CellPainter painter) {
+        painter_ = std::move(painter);
+        viewport()->update();
+    }
     const CellPainter& cellPainter() const { return painter_; }
 
     // The plain drawing of a cell: background, then its text at the top left.

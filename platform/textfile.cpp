@@ -6,9 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
-#include <iconv.h>
 
 namespace platform {
 
@@ -17,11 +17,10 @@ namespace {
 // One iconv conversion descriptor, closed with its owner.
 class Iconv {
 public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from))
-    {
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == invalid())
-            throw Error(QStringLiteral("iconv cannot convert from %1 to %2")
-                            .arg(QLatin1String(from), QLatin1String(to)));
+            throw Error(
+                QStringLiteral("iconv cannot convert from %1 to %2").arg(QLatin1String(from), QLatin1String(to)));
     }
     ~Iconv() { iconv_close(cd_); }
     Iconv(const Iconv&) = delete;
@@ -47,14 +46,12 @@ struct Substitute {
 // Converts all of `in`, handing every rejected position (EILSEQ, or EINVAL for
 // a sequence cut off by the end) to `reject` and going on behind it.
 template <typename Reject>
-QByteArray convert(Iconv& converter, const QByteArray& in, qsizetype capacity, Reject reject)
-{
+QByteArray convert(Iconv& converter, const QByteArray& in, qsizetype capacity, Reject reject) {
     converter.reset();
     QByteArray out(capacity + 16, Qt::Uninitialized);
     qsizetype outPos = 0;
     auto reserve = [&](qsizetype more) {
-        if (out.size() - outPos < more)
-            out.resize(2 * out.size() + more);
+        if (out.size() - outPos < more) out.resize(2 * out.size() + more);
     };
 
     char* inPtr = const_cast<char*>(in.constData());
@@ -64,8 +61,7 @@ QByteArray convert(Iconv& converter, const QByteArray& in, qsizetype capacity, R
         size_t outLeft = static_cast<size_t>(out.size() - outPos);
         const size_t rc = iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft);
         outPos = outPtr - out.data();
-        if (rc != static_cast<size_t>(-1))
-            break;
+        if (rc != static_cast<size_t>(-1)) break;
         if (errno == E2BIG) {
             reserve(out.size());
             continue;
@@ -89,60 +85,45 @@ bool isCp932Trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x
 
 // The number of bytes of the UTF-8 sequence that starts with b (QString::toUtf8
 // only produces well-formed sequences).
-qsizetype utf8SequenceLength(unsigned char b)
-{
-    if (b < 0xC0)
-        return 1;
-    if (b < 0xE0)
-        return 2;
-    if (b < 0xF0)
-        return 3;
+qsizetype utf8SequenceLength(unsigned char b) {
+    if (b < 0xC0) return 1;
+    if (b < 0xE0) return 2;
+    if (b < 0xF0) return 3;
     return 4;
 }
 
-QString decodeUnicode(QStringConverter::Encoding encoding, QByteArrayView bytes)
-{
+QString decodeUnicode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
     // Stateless: a sequence cut off by the end becomes U+FFFD instead of
     // vanishing. ConvertInitialBom: the mark is already gone; a second one is
     // content.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
-                                         QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
-QString decodeFileBytes(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeUnicode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeUnicode(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeUnicode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+QString decodeFileBytes(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return decodeUnicode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
+    if (bytes.startsWith("\xFF\xFE")) return decodeUnicode(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xFE\xFF")) return decodeUnicode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
     return decodeCp932(bytes);
 }
 
-QStringList splitLines(const QString& text)
-{
+QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
+        if (c != u'\r' && c != u'\n') continue;
         lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    if (start < text.size()) lines.append(text.mid(start));
     return lines;
 }
 
 }  // namespace
 
-QString decodeCp932(const QByteArray& bytes)
-{
+QString decodeCp932(const QByteArray& bytes) {
     thread_local Iconv converter("UTF-8", "CP932");
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
@@ -155,8 +136,7 @@ QString decodeCp932(const QByteArray& bytes)
     return QString::fromUtf8(utf8);
 }
 
-QByteArray encodeCp932(const QString& text, bool* lossy)
-{
+QByteArray encodeCp932(const QString& text, bool* lossy) {
     thread_local Iconv converter("CP932", "UTF-8");
     const QByteArray utf8 = text.toUtf8();
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.constData());
@@ -165,44 +145,34 @@ QByteArray encodeCp932(const QString& text, bool* lossy)
         lost = true;
         return Substitute{utf8SequenceLength(data[pos]), "?", 1};
     });
-    if (lossy)
-        *lossy = lost;
+    if (lossy) *lossy = lost;
     return out;
 }
 
 int cp932ByteLength(const QString& text) { return static_cast<int>(encodeCp932(text).size()); }
 
-QByteArray encodeLines(const QStringList& lines, QList<int>* lossyLines)
-{
-    if (lossyLines)
-        lossyLines->clear();
+QByteArray encodeLines(const QStringList& lines, QList<int>* lossyLines) {
+    if (lossyLines) lossyLines->clear();
     QByteArray out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         bool lossy = false;
         out += encodeCp932(lines.at(i), &lossy);
         out += "\r\n";
-        if (lossy && lossyLines)
-            lossyLines->append(static_cast<int>(i));
+        if (lossy && lossyLines) lossyLines->append(static_cast<int>(i));
     }
     return out;
 }
 
-QStringList readLines(const QString& path)
-{
-    const auto failure = [&] {
-        return FileError(QStringLiteral("ファイル %1 を開けません。").arg(path));
-    };
+QStringList readLines(const QString& path) {
+    const auto failure = [&] { return FileError(QStringLiteral("ファイル %1 を開けません。").arg(path)); };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw failure();
+    if (!file.open(QIODevice::ReadOnly)) throw failure();
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw failure();
+    if (file.error() != QFileDevice::NoError) throw failure();
     return splitLines(decodeFileBytes(bytes));
 }
 
-WriteResult writeLines(const QString& path, const QStringList& lines)
-{
+WriteResult writeLines(const QString& path, const QStringList& lines) {
     WriteResult result;
     const QByteArray bytes = encodeLines(lines, &result.lossyLines);
 
@@ -210,8 +180,7 @@ WriteResult writeLines(const QString& path, const QStringList& lines)
     // an exception discards the temporary file.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(QStringLiteral("ファイル %1 に書き込めません。").arg(path));
     return result;
 }

@@ -117,7 +117,8 @@ bool layoutMatchesTable() {
     std::size_t fixed = 0;
     for (const sl::ClassRow& row : sl::kClassRows) {
         if (std::string_view(row.kairoSyubetu) == syogenUserClass) continue;
-        if (fixed >= syogenTable.size() || findSyogenRow(QString::fromLatin1(row.kairoSyubetu)) != &syogenTable[fixed]) {
+        if (fixed >= syogenTable.size() ||
+            findSyogenRow(QString::fromLatin1(row.kairoSyubetu)) != &syogenTable[fixed]) {
             std::fprintf(stderr, "make_pictures: class %s is not row %zu of the class table\n", row.kairoSyubetu,
                          fixed + 1);
             return false;

@@ -168,8 +168,9 @@ TEST_F(ClassDialogTest, ClassTenTakesTheGridAfterTheNotice) {
     ASSERT_EQ(responder.messages.size(), 1u);
     EXPECT_EQ(responder.messages[0].kind, MessageKind::Information);
     EXPECT_EQ(responder.messages[0].buttons, ButtonOk);
-    EXPECT_EQ(responder.messages[0].text,
-              QStringLiteral("※機器メーカーに「高調波発生機器製造業者申請書」を頂き、電力申請時に添付が必要となります。"));
+    EXPECT_EQ(
+        responder.messages[0].text,
+        QStringLiteral("※機器メーカーに「高調波発生機器製造業者申請書」を頂き、電力申請時に添付が必要となります。"));
     EXPECT_EQ(inp->Edit7->text(), QStringLiteral("10"));
     EXPECT_EQ(inp->Edit8->text(), QString());
     EXPECT_EQ(workingRates(), QStringList(8, QString()));

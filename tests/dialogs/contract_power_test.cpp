@@ -40,11 +40,13 @@ TEST_F(ProgramTest, ContractPowerByTransformerTotal) {
         const char* total;
         const char* power;
     };
-    const Case cases[] = {
-        {"10", "8"},     {"50", "40"},   {"65", "51"},    {"75", "58"},   {"100", "75"},
-        {"300", "195"},  {"600", "345"}, {"2000", "905"}, {"1075", "535"}, {"", ""},
-        {" ", ""},       {"　", ""},     {"0.4", ""},     // rounds to nothing: the mask prints no zero
-    };
+    const Case
+        cases[] =
+            {
+                {"10", "8"},    {"50", "40"},   {"65", "51"},    {"75", "58"},    {"100", "75"},
+                {"300", "195"}, {"600", "345"}, {"2000", "905"}, {"1075", "535"}, {"", ""},
+                {" ", ""},      {"　", ""},     {"0.4", ""},  // rounds to nothing: the mask prints no zero
+            };
     for (const Case& c : cases) {
         Form5->Edit1->setText(QStringLiteral("previous"));
         Form5->Edit20->setText(QString::fromUtf8(c.total));

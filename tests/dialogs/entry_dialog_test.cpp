@@ -138,7 +138,7 @@ TEST_F(EntryDialogTest, MissingPhasesAreFilledWithThreeAndWrittenOnTheNextRegist
 TEST_F(EntryDialogTest, RegisterWritesTheElevenCellsOfTheCurrentRow) {
     fillComplete();
     inp->ComboBox1->setCurrentText(QStringLiteral(" 空調機 "));  // written as typed, not trimmed
-    inp->Edit5->setText(QStringLiteral("abc"));                    // nor tested for being a number
+    inp->Edit5->setText(QStringLiteral("abc"));                  // nor tested for being a number
     inp->Edit7->setText(QStringLiteral("21"));
     inp->Edit8->setText(QStringLiteral("1.3"));
     inp->Edit9->setText(QStringLiteral("25"));
@@ -148,8 +148,8 @@ TEST_F(EntryDialogTest, RegisterWritesTheElevenCellsOfTheCurrentRow) {
 
     EXPECT_TRUE(responder.messages.empty());
     const std::pair<int, const char*> written[] = {
-        {1, " 空調機 "}, {2, "ダイキン工業"}, {3, "RZ-160"}, {4, "3"}, {5, "abc"}, {6, "2"},
-        {8, "21"},      {9, "1.3"},         {12, "25"},    {30, "25"}, {31, "1"},
+        {1, " 空調機 "}, {2, "ダイキン工業"}, {3, "RZ-160"}, {4, "3"},   {5, "abc"}, {6, "2"},
+        {8, "21"},       {9, "1.3"},          {12, "25"},    {30, "25"}, {31, "1"},
     };
     for (auto [col, text] : written) EXPECT_EQ(cell(col), QString::fromUtf8(text)) << "column " << col;
     for (int col : {0, 7, 10, 11, 13, 20, 21, 28, 29, 32, 33, 34}) {

@@ -23,21 +23,21 @@ void sendMouse(QWidget* widget, QEvent::Type type) {
 TEST_F(ProgramTest, BetaByContractPower) {
     struct Case {
         const char* power;
-        const char* beta;       // Edit1 afterwards
-        const char* powerAfter; // Edit3 afterwards
+        const char* beta;        // Edit1 afterwards
+        const char* powerAfter;  // Edit3 afterwards
     };
     const Case cases[] = {
         {"299", "1", "299"},
         {"300", "1.00", "300"},
-        {"350", "0.98", "350"},   // 0.975 rounds up at two decimals
-        {"400", "0.96", "400"},   // 0.95 ends in 5 and is raised by the rounding step
+        {"350", "0.98", "350"},  // 0.975 rounds up at two decimals
+        {"400", "0.96", "400"},  // 0.95 ends in 5 and is raised by the rounding step
         {"500", "0.90", "500"},
         {"600", "0.89", "600"},
-        {"1000", "0.86", "1000"}, // 0.85, raised likewise
+        {"1000", "0.86", "1000"},  // 0.85, raised likewise
         {"2000", "0.80", "2000"},
-        {"2001", "", ""},         // beyond the table: agreed with the power company
+        {"2001", "", ""},  // beyond the table: agreed with the power company
         {"-5", "1", "-5"},
-        {"", "previous", ""},     // no number: nothing changes, no message
+        {"", "previous", ""},  // no number: nothing changes, no message
         {"640.5", "previous", "640.5"},
         {"abc", "previous", "abc"},
     };
@@ -64,26 +64,24 @@ TEST_F(ProgramTest, PremisesAndButtonsWriteBetaAndConditionIIInOrder) {
     enum class Premises { Building, OtherBuilding, NotBuilding };
     struct Case {
         const char* what;
-        Premises before;       // the choice left from an earlier opening
-        bool conditionII;      // condition II on the main window before
+        Premises before;   // the choice left from an earlier opening
+        bool conditionII;  // condition II on the main window before
         std::function<void()> act;
         const char* beta;
         bool conditionIIAfter;
         bool closes;
     };
     const Case cases[] = {
-        {"not a building, condition II set", Premises::Building, true,
-         [] { platform::userClick(HOSEI->RadioButton3); }, "1", false, true},
+        {"not a building, condition II set", Premises::Building, true, [] { platform::userClick(HOSEI->RadioButton3); },
+         "1", false, true},
         {"not a building, condition II already cleared", Premises::Building, false,
          [] { platform::userClick(HOSEI->RadioButton3); }, "1.0", false, true},
         {"table button after 'not a building' with condition II set again", Premises::NotBuilding, true,
          [] { platform::userClick(HOSEI->Button4); }, "1", false, true},
-        {"table button 0.85 for a building", Premises::Building, false,
-         [] { platform::userClick(HOSEI->Button5); }, "0.85", true, true},
-        {"table button 1", Premises::OtherBuilding, true, [] { platform::userClick(HOSEI->Button3); }, "1", true,
-         true},
-        {"table button 0.8", Premises::Building, true, [] { platform::userClick(HOSEI->Button6); }, "0.8", true,
-         true},
+        {"table button 0.85 for a building", Premises::Building, false, [] { platform::userClick(HOSEI->Button5); },
+         "0.85", true, true},
+        {"table button 1", Premises::OtherBuilding, true, [] { platform::userClick(HOSEI->Button3); }, "1", true, true},
+        {"table button 0.8", Premises::Building, true, [] { platform::userClick(HOSEI->Button6); }, "0.8", true, true},
         {"confirm hands over the computed beta", Premises::Building, false,
          [] {
              HOSEI->Edit3->setText(QStringLiteral("400"));

@@ -6,11 +6,11 @@
 #include "dialogs/syogen_layout.h"
 #include "mainwindow/syogen_table.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include <string_view>
 

@@ -40,7 +40,7 @@ TEST(GridCellStyle, SizeAlignmentAndColourPerCell) {
         {1, 2, 4, "メーカー", 9, left, own},
         {1, 3, 4, "X-1", 10, left, own},
         {1, 4, 4, "3", 10, right, own},
-        {1, 14, 4, "12.0", 10, right, own},  // order 7 keeps black
+        {1, 14, 4, "12.0", 10, right, own},   // order 7 keeps black
         {1, 15, 4, "3.0", 10, right, kGrey},  // order 11 and above grey
         {1, 20, 4, "1.0", 10, right, kGrey},
         {1, 21, 4, "17.5", 10, left, kGrey},
@@ -58,7 +58,7 @@ TEST(GridCellStyle, SizeAlignmentAndColourPerCell) {
         {2, 3, 3, "要", 9, centre, kRed},
         {2, 4, 3, "否", 9, centre, kBlack},
         {2, 5, 3, "要", 9, centre, kGrey},  // the verdict of order 11 stays grey
-        {2, 4, 3, "要否", 9, centre, own},   // only the whole text counts
+        {2, 4, 3, "要否", 9, centre, own},  // only the whole text counts
         // Upper limits.
         {3, 0, 0, "上限値 [mA]", 9, left, own},
         {3, 1, 0, "105.0", 9, right, own},
@@ -191,10 +191,10 @@ TEST_F(ProgramTest, PictureOfSheet1WithVerdicts) {
     Form1->Edit1->setText(QStringLiteral("株式会社サンプル工業"));
     Form1->Edit3->setText(QStringLiteral("300"));
     Form1->Edit4->setText(QStringLiteral("1"));
-    platform::setClipboardText(QStringLiteral(
-        "1\tインバータエアコン\tサンプル電機\tRXY-100\t3\t100\t2\t\t31\t\t\t\t60\r\n"
-        "2\tエレベーター\tサンプル昇降機\tEV-15\t3\t15\t1\t\t41\t\t\t\t25\r\n"
-        "3\t無停電電源装置\tサンプル電源\tUPS-30\t3\t30\t1\t\t33\t\t\t\t80\r\n"));
+    platform::setClipboardText(
+        QStringLiteral("1\tインバータエアコン\tサンプル電機\tRXY-100\t3\t100\t2\t\t31\t\t\t\t60\r\n"
+                       "2\tエレベーター\tサンプル昇降機\tEV-15\t3\t15\t1\t\t41\t\t\t\t25\r\n"
+                       "3\t無停電電源装置\tサンプル電源\tUPS-30\t3\t30\t1\t\t33\t\t\t\t80\r\n"));
     Form1->nx1 = Form1->ny1 = Form1->ux1b = Form1->uy1b = 0;
     Form1->StringGrid1->setCurrent(0, 0);
     Form1->N11Click();

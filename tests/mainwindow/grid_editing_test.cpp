@@ -126,12 +126,10 @@ TEST_F(GridEditingTest, ShiftAndArrowKeysStretchFromTheCurrentCell) {
 
 TEST_F(GridEditingTest, ClickStepRunsBeforeTheReleaseAndDoubleClickBeforeTheSecondPress) {
     std::vector<QString> order;
-    QObject::connect(grid(), &platform::StringGrid::gridClicked, [&] {
-        order.push_back(QStringLiteral("click ux1b=%1").arg(Form1->ux1b));
-    });
-    QObject::connect(grid(), &platform::StringGrid::gridDoubleClicked, [&] {
-        order.push_back(QStringLiteral("double ny1=%1").arg(Form1->ny1));
-    });
+    QObject::connect(grid(), &platform::StringGrid::gridClicked,
+                     [&] { order.push_back(QStringLiteral("click ux1b=%1").arg(Form1->ux1b)); });
+    QObject::connect(grid(), &platform::StringGrid::gridDoubleClicked,
+                     [&] { order.push_back(QStringLiteral("double ny1=%1").arg(Form1->ny1)); });
     QObject::connect(grid(), &platform::StringGrid::mousePressed,
                      [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { order.push_back(QStringLiteral("press")); });
     QObject::connect(grid(), &platform::StringGrid::mouseReleased, [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
@@ -150,8 +148,8 @@ TEST_F(GridEditingTest, ClickStepRunsBeforeTheReleaseAndDoubleClickBeforeTheSeco
     // The click step still sees the previous release; the double click sees
     // the fields before its own press; its release is no click.
     const std::vector<QString> expected = {
-        QStringLiteral("press"), QStringLiteral("click ux1b=0"), QStringLiteral("release"),
-        QStringLiteral("double ny1=0"), QStringLiteral("press"), QStringLiteral("release"),
+        QStringLiteral("press"),        QStringLiteral("click ux1b=0"), QStringLiteral("release"),
+        QStringLiteral("double ny1=0"), QStringLiteral("press"),        QStringLiteral("release"),
     };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(Form1->ny1, 9);
@@ -164,11 +162,8 @@ TEST_F(GridEditingTest, RedRuleFollowsThePointerWithinItsBand) {
     };
     const int gridTop = grid()->y();
     const Case cases[] = {
-        {50, gridTop + 50 + 17},
-        {3, gridTop + 3 + 17},
-        {2, gridTop + 3 + 17},  // above the band: stays
-        {383, gridTop + 383 + 17},
-        {384, gridTop + 383 + 17},  // below the band: stays
+        {50, gridTop + 50 + 17},   {3, gridTop + 3 + 17},     {2, gridTop + 3 + 17},  // above the band: stays
+        {383, gridTop + 383 + 17}, {384, gridTop + 383 + 17},                         // below the band: stays
     };
     for (const Case& c : cases) {
         mouse(QEvent::MouseMove, QPoint(40, c.y), Qt::NoButton, Qt::NoButton);
@@ -238,26 +233,65 @@ TEST_F(GridEditingTest, PasteFillsRowsFromTheCurrentCell) {
     const QString three = QStringLiteral("a1\tb1\r\na2\tb2\r\na3\tb3\r\n");
     const QString none;
     const Case cases[] = {
-        {"one line, downward drag over five rows", {4, 2}, {4, 6}, one,
-         {{{4, 1}, none}, {{4, 2}, "x"}, {{5, 2}, "y"}, {{6, 2}, "z"}, {{4, 6}, "x"}, {{6, 6}, "z"}, {{4, 7}, none},
-          {{3, 2}, none}, {{7, 2}, "keep"}}},
-        {"one line, the same drag made upward", {4, 6}, {4, 2}, one,
+        {"one line, downward drag over five rows",
+         {4, 2},
+         {4, 6},
+         one,
+         {{{4, 1}, none},
+          {{4, 2}, "x"},
+          {{5, 2}, "y"},
+          {{6, 2}, "z"},
+          {{4, 6}, "x"},
+          {{6, 6}, "z"},
+          {{4, 7}, none},
+          {{3, 2}, none},
+          {{7, 2}, "keep"}}},
+        {"one line, the same drag made upward",
+         {4, 6},
+         {4, 2},
+         one,
          {{{4, 5}, none}, {{4, 6}, "x"}, {{6, 10}, "z"}, {{4, 11}, none}}},
-        {"three lines after a plain click", {5, 4}, {5, 4}, three,
-         {{{5, 3}, none}, {{5, 4}, "a1"}, {{6, 4}, "b1"}, {{5, 5}, "a2"}, {{5, 6}, "a3"}, {{6, 6}, "b3"},
+        {"three lines after a plain click",
+         {5, 4},
+         {5, 4},
+         three,
+         {{{5, 3}, none},
+          {{5, 4}, "a1"},
+          {{6, 4}, "b1"},
+          {{5, 5}, "a2"},
+          {{5, 6}, "a3"},
+          {{6, 6}, "b3"},
           {{5, 7}, none}}},
-        {"three lines over a three-row drag", {5, 4}, {5, 6}, three,
+        {"three lines over a three-row drag",
+         {5, 4},
+         {5, 6},
+         three,
          {{{5, 4}, "a1"}, {{5, 5}, "a2"}, {{5, 6}, "a3"}, {{5, 7}, "a3"}, {{6, 8}, "b3"}, {{5, 9}, none}}},
-        {"two lines at the last row", {6, 19}, {6, 19}, QStringLiteral("p\r\nq\r\n"),
+        {"two lines at the last row",
+         {6, 19},
+         {6, 19},
+         QStringLiteral("p\r\nq\r\n"),
          {{{6, 19}, "p"}, {{6, 18}, none}}},
-        {"column 12 is also written into column 30", {11, 3}, {11, 3}, QStringLiteral("7.5\t80\r\n"),
+        {"column 12 is also written into column 30",
+         {11, 3},
+         {11, 3},
+         QStringLiteral("7.5\t80\r\n"),
          {{{11, 3}, "7.5"}, {{12, 3}, "80"}, {{30, 3}, "80"}, {{13, 3}, none}}},
-        {"pieces beyond column 34 are dropped", {31, 2}, {31, 2}, QStringLiteral("p\tq\tr\ts\tt\tu"),
+        {"pieces beyond column 34 are dropped",
+         {31, 2},
+         {31, 2},
+         QStringLiteral("p\tq\tr\ts\tt\tu"),
          {{{31, 2}, "p"}, {{34, 2}, "s"}, {{1, 3}, none}, {{0, 2}, "3"}}},
-        {"empty pieces, a lone LF and a lone CR", {4, 8}, {4, 8}, QStringLiteral("\tm\t\nn\rk"),
+        {"empty pieces, a lone LF and a lone CR",
+         {4, 8},
+         {4, 8},
+         QStringLiteral("\tm\t\nn\rk"),
          {{{4, 8}, none}, {{5, 8}, "m"}, {{6, 8}, none}, {{7, 8}, "keep"}, {{4, 9}, "n"}, {{4, 10}, "k"}}},
-        {"a spreadsheet cell with a line break keeps its quotes and splits", {5, 12}, {5, 12},
-         QStringLiteral("\"a\nb\"\tc\r\n"), {{{5, 12}, "\"a"}, {{5, 13}, "b\""}, {{6, 13}, "c"}}},
+        {"a spreadsheet cell with a line break keeps its quotes and splits",
+         {5, 12},
+         {5, 12},
+         QStringLiteral("\"a\nb\"\tc\r\n"),
+         {{{5, 12}, "\"a"}, {{5, 13}, "b\""}, {{6, 13}, "c"}}},
     };
     for (const Case& c : cases) {
         clearTable();

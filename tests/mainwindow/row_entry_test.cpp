@@ -49,12 +49,12 @@ std::array<QString, 8> syogenInputRow() {
     return rates;
 }
 
-const std::array<QString, 8> kMakerRates = {
-    QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("5"),
-    QStringLiteral("3"),  QStringLiteral("2"),  QStringLiteral("1"),  QStringLiteral("1")};
-const std::array<QString, 8> kClass31Rates = {
-    QStringLiteral("65.0"), QStringLiteral("41.0"), QStringLiteral("8.5"), QStringLiteral("7.7"),
-    QStringLiteral("4.3"),  QStringLiteral("3.1"),  QStringLiteral("2.6"), QStringLiteral("1.8")};
+const std::array<QString, 8> kMakerRates = {QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("10"),
+                                            QStringLiteral("5"),  QStringLiteral("3"),  QStringLiteral("2"),
+                                            QStringLiteral("1"),  QStringLiteral("1")};
+const std::array<QString, 8> kClass31Rates = {QStringLiteral("65.0"), QStringLiteral("41.0"), QStringLiteral("8.5"),
+                                              QStringLiteral("7.7"),  QStringLiteral("4.3"),  QStringLiteral("3.1"),
+                                              QStringLiteral("2.6"),  QStringLiteral("1.8")};
 
 void doubleClick(int row) {
     Form1->uy1 = row;
@@ -78,7 +78,7 @@ TEST_F(RowEntryTest, MissingContractPowerIsAskedForThenBetaAndACalculationBefore
             QStringLiteral("60")});
     Form1->Edit4->clear();
 
-    responder.script([&](QDialog*) {  // the contract-power dialog
+    responder.script([&](QDialog*) {               // the contract-power dialog
         EXPECT_EQ(responder.messages.size(), 1u);  // the message came first
         Form5->Edit20->setText(QStringLiteral("1075"));
         Form5->Button30Click();
@@ -89,7 +89,7 @@ TEST_F(RowEntryTest, MissingContractPowerIsAskedForThenBetaAndACalculationBefore
         EXPECT_EQ(Form1->Edit3->text(), QStringLiteral("535"));
         EXPECT_EQ(HOSEI->Edit3->text(), QStringLiteral("535"));
         EXPECT_EQ(HOSEI->Edit1->text(), QStringLiteral("0.90"));  // computed before it opened
-        EXPECT_TRUE(Form1->StringGrid1->cell(7, 2).isEmpty());   // no calculation yet
+        EXPECT_TRUE(Form1->StringGrid1->cell(7, 2).isEmpty());    // no calculation yet
         platform::userClick(HOSEI->Button2);
         return 1;
     });
@@ -267,11 +267,11 @@ TEST_F(RowEntryTest, UserClassChosenAnewTakesTheRatesOfTheClassificationDialog) 
             QStringLiteral("100"), QStringLiteral("2.5"), kMakerRates});
     put(1, {QStringLiteral("空調機"), QStringLiteral("50"), QStringLiteral("1"), QStringLiteral("31"),
             QStringLiteral("60")});
-    const std::array<QString, 8> newRates = {
-        QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("8"), QStringLiteral("4"),
-        QStringLiteral("2"),  QStringLiteral("1"),  QStringLiteral("-"), QStringLiteral("-")};
+    const std::array<QString, 8> newRates = {QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("8"),
+                                             QStringLiteral("4"),  QStringLiteral("2"),  QStringLiteral("1"),
+                                             QStringLiteral("-"),  QStringLiteral("-")};
 
-    responder.script([](QDialog*) {  // the entry dialog
+    responder.script([](QDialog*) {         // the entry dialog
         platform::userClick(inp->Button2);  // "回路種別"
         EXPECT_EQ(inp->Edit7->text(), QStringLiteral("10"));
         EXPECT_EQ(inp->Edit8->text(), QStringLiteral("2.0"));

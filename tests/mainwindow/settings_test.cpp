@@ -70,7 +70,8 @@ TEST_F(SettingsTest, LineSevenSelectsTheFrequency) {
         bool expect50;
     };
     const Case cases[] = {
-        {"0", true, false}, {"1", false, true}, {"", true, true}, {"", false, false}, {"2", true, true}, {"60", false, false},
+        {"0", true, false}, {"1", false, true}, {"", true, true},
+        {"", false, false}, {"2", true, true},  {"60", false, false},
     };
     for (const Case& c : cases) {
         writeRaw(settingsPath(), QByteArray("a\r\nb\r\n2.0\r\n1.0\r\n1.0\r\n0.5\r\n") + c.line7 + "\r\n");

@@ -3,8 +3,8 @@
 #include "platform/fonts.h"
 #include "platform/stringgrid.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 using namespace platform;
 

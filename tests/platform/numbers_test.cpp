@@ -1,11 +1,11 @@
 // Number texts: the masks and forms every figure is written with, the general
 // form, banker's rounding, and the grammar of the number readers.
-#include "platform/errors.h"
 #include "platform/numbers.h"
+#include "platform/errors.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 
@@ -17,14 +17,11 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Doubles the program meets, computed the way its calculations compute them.
-const double sum15 = 2.7 - 1.2;                                  // 1.5000000000000002
-const double product5004 = 0.9 * 55.6;                           // 50.039999999999999
+const double sum15 = 2.7 - 1.2;                                   // 1.5000000000000002
+const double product5004 = 0.9 * 55.6;                            // 50.039999999999999
 const double ratedCurrent = 100 / (std::sqrt(3.0) * 6.6) * 1000;  // 8747.7313513579666
 
-std::string str(const QString& text)
-{
-    return text.toStdString();
-}
+std::string str(const QString& text) { return text.toStdString(); }
 
 struct MaskCase {
     const char* mask;
@@ -32,8 +29,7 @@ struct MaskCase {
     const char* expected;
 };
 
-TEST(FormatFloat, MasksOfTheProgram)
-{
+TEST(FormatFloat, MasksOfTheProgram) {
     const MaskCase cases[] = {
         {"###.00", 0.5, ".50"},
         {"###.00", 12.345, "12.35"},
@@ -157,8 +153,7 @@ TEST(FormatFloat, MasksOfTheProgram)
             << "mask \"" << c.mask << "\", value " << c.value;
 }
 
-TEST(FormatFloat, InfinityAndNaNWhateverTheMask)
-{
+TEST(FormatFloat, InfinityAndNaNWhateverTheMask) {
     for (const char* mask : {"###0.0", "#,##0.00", "###", "0"}) {
         const QString m = QString::fromLatin1(mask);
         EXPECT_EQ(str(platform::formatFloat(m, inf)), "INF") << mask;
@@ -168,15 +163,13 @@ TEST(FormatFloat, InfinityAndNaNWhateverTheMask)
     }
 }
 
-TEST(FormatFloat, HugeValuesFallBackToTheGeneralForm)
-{
+TEST(FormatFloat, HugeValuesFallBackToTheGeneralForm) {
     EXPECT_EQ(str(platform::formatFloat("#,##0.00", 1e18)), "1E18");
     EXPECT_EQ(str(platform::formatFloat("##0", -2.5e20)), "-2.5E20");
     EXPECT_EQ(str(platform::formatFloat("#,##0", 123456789012345678.0)), "123,456,789,012,346,000");  // 15 digits
 }
 
-TEST(FormatFloat, MaskOutsideTheGrammarIsAProgrammingError)
-{
+TEST(FormatFloat, MaskOutsideTheGrammarIsAProgrammingError) {
     EXPECT_THROW(platform::formatFloat("0.0.0", 1), std::invalid_argument);
     EXPECT_THROW(platform::formatFloat("0.0%", 1), std::invalid_argument);
 }
@@ -188,8 +181,7 @@ struct FormCase {
     const char* expected;
 };
 
-TEST(FormatN, SeparatorsDecimalsAndAlignment)
-{
+TEST(FormatN, SeparatorsDecimalsAndAlignment) {
     const FormCase cases[] = {
         {5, 10, 2, "      5.00"},
         {1234.5, 10, 2, "  1,234.50"},
@@ -211,22 +203,16 @@ TEST(FormatN, SeparatorsDecimalsAndAlignment)
             << "value " << c.value << " %" << c.width << "." << c.decimals << "n";
 }
 
-TEST(FormatF, PlainFixedFormRoundsHalfAwayNotLikePrintf)
-{
+TEST(FormatF, PlainFixedFormRoundsHalfAwayNotLikePrintf) {
     const FormCase cases[] = {
-        {6.5, 5, 0, "    7"},  // printf: "    6"
+        {6.5, 5, 0, "    7"},         // printf: "    6"
         {0.25, 10, 1, "       0.3"},  // printf: "0.2"
-        {1.15, 5, 1, "  1.2"},  // printf: "1.1"
-        {2.5, 10, 0, "         3"},
-        {-2.5, 10, 0, "        -3"},
-        {1234.5, 10, 2, "   1234.50"},
-        {ratedCurrent, 10, 1, "    8747.7"},
-        {product5004, 5, 1, " 50.0"},
-        {0.975, 5, 2, " 0.98"},
-        {-0.04, 5, 1, "  0.0"},
-        {-0.0, 10, 2, "      0.00"},
-        {123456.789, 5, 1, "123456.8"},
-        {inf, 5, 1, "  INF"},
+        {1.15, 5, 1, "  1.2"},        // printf: "1.1"
+        {2.5, 10, 0, "         3"},     {-2.5, 10, 0, "        -3"},
+        {1234.5, 10, 2, "   1234.50"},  {ratedCurrent, 10, 1, "    8747.7"},
+        {product5004, 5, 1, " 50.0"},   {0.975, 5, 2, " 0.98"},
+        {-0.04, 5, 1, "  0.0"},         {-0.0, 10, 2, "      0.00"},
+        {123456.789, 5, 1, "123456.8"}, {inf, 5, 1, "  INF"},
         {nan, 5, 2, "  NAN"},
     };
     for (const FormCase& c : cases)
@@ -234,8 +220,7 @@ TEST(FormatF, PlainFixedFormRoundsHalfAwayNotLikePrintf)
             << "value " << c.value << " %" << c.width << "." << c.decimals << "f";
 }
 
-TEST(FloatToStr, ShortestTextOfFifteenDigits)
-{
+TEST(FloatToStr, ShortestTextOfFifteenDigits) {
     const struct {
         double value;
         const char* expected;
@@ -265,27 +250,34 @@ TEST(FloatToStr, ShortestTextOfFifteenDigits)
         {-inf, "-INF"},
         {nan, "NAN"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(str(platform::floatToStr(c.value)), c.expected) << "value " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(str(platform::floatToStr(c.value)), c.expected) << "value " << c.value;
 }
 
-TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
-{
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const struct {
         double value;
         int expected;
     } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
-        {2.4999999, 2}, {2.5000001, 3}, {-0.4, 0}, {8107.5, 8108}, {8106.5, 8106},
-        {1e12, std::numeric_limits<int>::max()}, {-1e12, std::numeric_limits<int>::min()},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.5, 2},
+        {-0.5, 0},
+        {2.4999999, 2},
+        {2.5000001, 3},
+        {-0.4, 0},
+        {8107.5, 8108},
+        {8106.5, 8106},
+        {1e12, std::numeric_limits<int>::max()},
+        {-1e12, std::numeric_limits<int>::min()},
         {nan, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(platform::roundHalfEven(c.value), c.expected) << "value " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(platform::roundHalfEven(c.value), c.expected) << "value " << c.value;
 }
 
-TEST(ToFloat, AcceptsDecimalTexts)
-{
+TEST(ToFloat, AcceptsDecimalTexts) {
     const struct {
         const char* text;
         double expected;
@@ -303,7 +295,7 @@ TEST(ToFloat, AcceptsDecimalTexts)
         {"007", 7},
         {"0.1", 0.1},
         {"50.04", 50.04},
-        {"0.30000000000000004", 0.1 + 0.2},  // correctly rounded, not 0.3
+        {"0.30000000000000004", 0.1 + 0.2},        // correctly rounded, not 0.3
         {"9007199254740993", 9007199254740992.0},  // an exact tie goes to even
         {"123456789012345678901234567890", 1.2345678901234568e29},
         {"1e-400", 0},  // an underflow is zero, not an error
@@ -316,12 +308,11 @@ TEST(ToFloat, AcceptsDecimalTexts)
     EXPECT_TRUE(std::signbit(platform::toFloat("-0")));
 }
 
-TEST(ToFloat, RefusesEverythingElseWithTheRuntimeMessage)
-{
+TEST(ToFloat, RefusesEverythingElseWithTheRuntimeMessage) {
     const char16_t* refused[] = {
-        u"", u" ", u"1,000", u"１２", u"　1", u"inf", u"INF", u"nan", u"0x1A", u".", u"e5", u"1e",
-        u"1e+", u"+", u"-", u"--1", u"+-1", u"- 1", u"1 2", u"1.2.3", u"1.5abc", u"\t1", u"1\t",
-        u"1e999", u"-1e999",
+        u"",    u" ",     u"1,000",  u"１２", u"　1", u"inf",   u"INF",    u"nan", u"0x1A",
+        u".",   u"e5",    u"1e",     u"1e+",  u"+",   u"-",     u"--1",    u"+-1", u"- 1",
+        u"1 2", u"1.2.3", u"1.5abc", u"\t1",  u"1\t", u"1e999", u"-1e999",
     };
     for (const char16_t* text : refused) {
         const QString t = QString::fromUtf16(text);
@@ -334,8 +325,7 @@ TEST(ToFloat, RefusesEverythingElseWithTheRuntimeMessage)
     }
 }
 
-TEST(ToFloat, MessageQuotesTheTextAsGiven)
-{
+TEST(ToFloat, MessageQuotesTheTextAsGiven) {
     try {
         platform::toFloat("");
         FAIL();
@@ -351,14 +341,19 @@ TEST(ToFloat, MessageQuotesTheTextAsGiven)
     }
 }
 
-TEST(ToInt, AcceptsWholeNumbersInRange)
-{
+TEST(ToInt, AcceptsWholeNumbersInRange) {
     const struct {
         const char* text;
         int expected;
     } cases[] = {
-        {"0", 0}, {" 12 ", 12}, {"-5", -5}, {"+7", 7}, {"007", 7}, {"-0", 0},
-        {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<int>::min()},
+        {"0", 0},
+        {" 12 ", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases) {
         int value = -1;
@@ -367,11 +362,10 @@ TEST(ToInt, AcceptsWholeNumbersInRange)
     }
 }
 
-TEST(ToInt, RefusesEverythingElseWithTheRuntimeMessage)
-{
+TEST(ToInt, RefusesEverythingElseWithTheRuntimeMessage) {
     const char16_t* refused[] = {
-        u"", u" ", u"1.0", u"1.", u"1e3", u"2147483648", u"-2147483649", u"99999999999999999999",
-        u"1,000", u"１２", u"0x1A", u"+", u"-", u"12a", u"+-1", u"1 2",
+        u"",      u" ",    u"1.0",  u"1.", u"1e3", u"2147483648", u"-2147483649", u"99999999999999999999",
+        u"1,000", u"１２", u"0x1A", u"+",  u"-",   u"12a",        u"+-1",         u"1 2",
     };
     for (const char16_t* text : refused) {
         const QString t = QString::fromUtf16(text);
@@ -390,14 +384,12 @@ TEST(ToInt, RefusesEverythingElseWithTheRuntimeMessage)
     }
 }
 
-TEST(RemoveThousands, ReadsBackWhatTheFormattersWrote)
-{
+TEST(RemoveThousands, ReadsBackWhatTheFormattersWrote) {
     EXPECT_EQ(str(platform::removeThousands("1,234,567.89")), "1234567.89");
     EXPECT_EQ(str(platform::removeThousands("  1,234.50")), "  1234.50");
     EXPECT_EQ(str(platform::removeThousands("")), "");
     EXPECT_EQ(platform::toFloat(platform::removeThousands(platform::formatN(1234.5, 10, 2))), 1234.5);
-    EXPECT_EQ(platform::toFloat(platform::removeThousands(platform::formatFloat("#,##0.00", 1234567.891))),
-              1234567.89);
+    EXPECT_EQ(platform::toFloat(platform::removeThousands(platform::formatFloat("#,##0.00", 1234567.891))), 1234567.89);
 }
 
 }  // namespace

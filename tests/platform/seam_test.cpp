@@ -3,10 +3,10 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -52,7 +52,7 @@ TEST_F(SeamTest, OnlyTheOutermostWindowClosingActivatesTheMainWindow) {
     CountingForm outer, inner;
     responder.script([&](QDialog*) {
         showMessage(MessageKind::Information, QStringLiteral("a"), ButtonOk);  // over the dialog
-        execModal(&inner);                                                    // a dialog over the dialog
+        execModal(&inner);                                                     // a dialog over the dialog
         EXPECT_EQ(activations, 0);
         return 1;
     });

@@ -1,5 +1,5 @@
-#include "platform/errors.h"
 #include "platform/textfile.h"
+#include "platform/errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,27 +8,24 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 
 using platform::FileError;
 using namespace Qt::StringLiterals;
 
-QByteArray readBytes(const QString& path)
-{
+QByteArray readBytes(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
     return file.readAll();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
@@ -36,8 +33,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 // Runs f and returns the message of the FileError it throws.
 template <typename F>
-QString fileErrorOf(F f)
-{
+QString fileErrorOf(F f) {
     try {
         f();
     } catch (const FileError& e) {
@@ -55,10 +51,9 @@ protected:
 // The project file's own characters: kanji, NEC row characters, the Windows
 // wave dash, the backslash byte and half-width katakana, each line ended by
 // CR LF, and read back unchanged.
-TEST_F(TextFileTest, JapaneseLinesRoundTripAsExactCp932Bytes)
-{
-    const QStringList lines = {u"高調波"_s, u"Ⅰ．高圧受電"_s, u"①"_s, u"～"_s, u"\\"_s,
-                               u"ｲﾝﾋﾟｰﾀﾞﾝｽ"_s, u""_s, u"6.6kV"_s};
+TEST_F(TextFileTest, JapaneseLinesRoundTripAsExactCp932Bytes) {
+    const QStringList lines = {u"高調波"_s, u"Ⅰ．高圧受電"_s, u"①"_s, u"～"_s,
+                               u"\\"_s,     u"ｲﾝﾋﾟｰﾀﾞﾝｽ"_s,   u""_s,  u"6.6kV"_s};
     const QByteArray expected =
         "\x8d\x82\x92\xb2\x94\x67\r\n"
         "\x87\x54\x81\x44\x8d\x82\x88\xb3\x8e\xf3\x93\x64\r\n"
@@ -80,8 +75,7 @@ TEST_F(TextFileTest, JapaneseLinesRoundTripAsExactCp932Bytes)
 
 // Linux input methods produce the JIS forms; Windows holds the same bytes as
 // the full-width forms, which is what reading gives back.
-TEST(Cp932Test, JisFormCharactersEncodeToTheWindowsBytes)
-{
+TEST(Cp932Test, JisFormCharactersEncodeToTheWindowsBytes) {
     const struct {
         char16_t jis;
         char16_t windows;
@@ -105,15 +99,12 @@ TEST(Cp932Test, JisFormCharactersEncodeToTheWindowsBytes)
     }
 }
 
-TEST_F(TextFileTest, CharactersOutsideCp932BecomeQuestionMarksAndAreReported)
-{
-    const QStringList lines = {u"高調波"_s, u"caf\u00E9"_s, u"x\U0001F600y"_s, u"?"_s,
-                               u"\u4E02"_s};
+TEST_F(TextFileTest, CharactersOutsideCp932BecomeQuestionMarksAndAreReported) {
+    const QStringList lines = {u"高調波"_s, u"caf\u00E9"_s, u"x\U0001F600y"_s, u"?"_s, u"\u4E02"_s};
     const auto result = platform::writeLines(path("b.bvd"), lines);
     // A "?" typed by the user is no loss; a surrogate pair is one character.
     EXPECT_EQ(result.lossyLines, (QList<int>{1, 2, 4}));
-    EXPECT_EQ(readBytes(path("b.bvd")),
-              QByteArray("\x8d\x82\x92\xb2\x94\x67\r\ncaf?\r\nx?y\r\n?\r\n?\r\n"));
+    EXPECT_EQ(readBytes(path("b.bvd")), QByteArray("\x8d\x82\x92\xb2\x94\x67\r\ncaf?\r\nx?y\r\n?\r\n?\r\n"));
 
     bool lossy = false;
     EXPECT_EQ(platform::encodeCp932(u"\u00E9\u00E9"_s, &lossy), QByteArray("??"));
@@ -122,8 +113,7 @@ TEST_F(TextFileTest, CharactersOutsideCp932BecomeQuestionMarksAndAreReported)
     EXPECT_FALSE(lossy);
 }
 
-TEST_F(TextFileTest, LineEndsSplitLinesAndAFinalEndAddsNoLine)
-{
+TEST_F(TextFileTest, LineEndsSplitLinesAndAFinalEndAddsNoLine) {
     const struct {
         const char* bytes;
         QStringList lines;
@@ -147,8 +137,7 @@ TEST_F(TextFileTest, LineEndsSplitLinesAndAFinalEndAddsNoLine)
     }
 }
 
-TEST_F(TextFileTest, ByteOrderMarkDecidesTheEncodingAndIsNotText)
-{
+TEST_F(TextFileTest, ByteOrderMarkDecidesTheEncodingAndIsNotText) {
     const QString text = u"高調波\r\n①\n😀"_s;
     const QStringList lines = {u"高調波"_s, u"①"_s, u"😀"_s};
     QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
@@ -166,9 +155,20 @@ TEST_F(TextFileTest, ByteOrderMarkDecidesTheEncodingAndIsNotText)
         {"UTF-8", "\xEF\xBB\xBF" + text.toUtf8(), lines},
         {"UTF-16LE", utf16le, lines},
         {"UTF-16BE", utf16be, lines},
-        {"UTF-8, bad byte", QByteArray("\xEF\xBB\xBF" "a\xFF" "b\r\n"), {u"a\uFFFDb"_s}},
-        {"UTF-16LE, odd end", QByteArray("\xFF\xFE" "a\0b", 5), {u"a\uFFFD"_s}},
-        {"UTF-8, second mark", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), {u"\uFEFFa"_s}},
+        {"UTF-8, bad byte",
+         QByteArray("\xEF\xBB\xBF"
+                    "a\xFF"
+                    "b\r\n"),
+         {u"a\uFFFDb"_s}},
+        {"UTF-16LE, odd end",
+         QByteArray("\xFF\xFE"
+                    "a\0b",
+                    5),
+         {u"a\uFFFD"_s}},
+        {"UTF-8, second mark",
+         QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                    "a"),
+         {u"\uFEFFa"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,18 +181,17 @@ TEST_F(TextFileTest, ByteOrderMarkDecidesTheEncodingAndIsNotText)
     EXPECT_NE(platform::readLines(path("bom.txt")), lines);
 }
 
-TEST_F(TextFileTest, UndecodableBytesBecomeOneReplacementEachAndDecodingGoesOn)
-{
+TEST_F(TextFileTest, UndecodableBytesBecomeOneReplacementEachAndDecodingGoesOn) {
     const struct {
         const char* bytes;
         QString text;
     } cases[] = {
-        {"\x80", u"\uFFFD"_s},                         // not a CP932 byte
-        {"a\xA0z", u"a\uFFFDz"_s},                     // not a CP932 byte
-        {"\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"_s},     // one each
-        {"\x85\x40z", u"\uFFFDz"_s},                   // an unassigned pair counts once
-        {"\x81 z", u"\uFFFD z"_s},                     // a lead byte without trail byte
-        {"\x8d\x82\x81", u"高\uFFFD"_s},               // cut off by the end
+        {"\x80", u"\uFFFD"_s},                      // not a CP932 byte
+        {"a\xA0z", u"a\uFFFDz"_s},                  // not a CP932 byte
+        {"\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"_s},  // one each
+        {"\x85\x40z", u"\uFFFDz"_s},                // an unassigned pair counts once
+        {"\x81 z", u"\uFFFD z"_s},                  // a lead byte without trail byte
+        {"\x8d\x82\x81", u"高\uFFFD"_s},            // cut off by the end
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QByteArray(c.bytes).toHex().toStdString());
@@ -204,11 +203,9 @@ TEST_F(TextFileTest, UndecodableBytesBecomeOneReplacementEachAndDecodingGoesOn)
     EXPECT_EQ(platform::readLines(path("bad.txt")), (QStringList{u"\uFFFD"_s, u"高"_s}));
 }
 
-TEST_F(TextFileTest, FilesThatCannotBeReadOrWrittenAreNamedInTheMessage)
-{
+TEST_F(TextFileTest, FilesThatCannotBeReadOrWrittenAreNamedInTheMessage) {
     const QString missing = path("missing.bvd");
-    EXPECT_EQ(fileErrorOf([&] { platform::readLines(missing); }),
-              u"ファイル "_s + missing + u" を開けません。"_s);
+    EXPECT_EQ(fileErrorOf([&] { platform::readLines(missing); }), u"ファイル "_s + missing + u" を開けません。"_s);
     EXPECT_EQ(fileErrorOf([&] { platform::readLines(dir_.path()); }),
               u"ファイル "_s + dir_.path() + u" を開けません。"_s);
 
@@ -222,8 +219,7 @@ TEST_F(TextFileTest, FilesThatCannotBeReadOrWrittenAreNamedInTheMessage)
 
 // A write that fails half way (here: the file size limit of the process)
 // leaves the old file as it was and no temporary file behind.
-TEST_F(TextFileTest, FailedWriteKeepsTheOldFileWhole)
-{
+TEST_F(TextFileTest, FailedWriteKeepsTheOldFileWhole) {
     const QByteArray old = "old\r\ncontent\r\n";
     writeBytes(path("p.bvd"), old);
 
@@ -233,8 +229,8 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileWhole)
     struct rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString message = fileErrorOf(
-        [&] { platform::writeLines(path("p.bvd"), QStringList(100, u"高調波流出電流"_s)); });
+    const QString message =
+        fileErrorOf([&] { platform::writeLines(path("p.bvd"), QStringList(100, u"高調波流出電流"_s)); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 
@@ -247,21 +243,16 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileWhole)
 // while it lives (a no-op for other users), so that permissions take effect.
 class WithFilePermissions {
 public:
-    WithFilePermissions()
-    {
-        if (geteuid() != 0)
-            return;
+    WithFilePermissions() {
+        if (geteuid() != 0) return;
         header_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (syscall(SYS_capget, &header_, saved_) != 0)
-            return;
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
         __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
         reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
         active_ = syscall(SYS_capset, &header_, reduced) == 0;
     }
-    ~WithFilePermissions()
-    {
-        if (active_)
-            syscall(SYS_capset, &header_, saved_);
+    ~WithFilePermissions() {
+        if (active_) syscall(SYS_capset, &header_, saved_);
     }
     bool ok() const { return geteuid() != 0 || active_; }
 
@@ -271,8 +262,7 @@ private:
     bool active_ = false;
 };
 
-TEST_F(TextFileTest, WritableFileInAReadOnlyFolderIsOverwrittenInPlace)
-{
+TEST_F(TextFileTest, WritableFileInAReadOnlyFolderIsOverwrittenInPlace) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("ro"));
     const QString folder = path("ro");
     const QString file = folder + u"/p.bvd"_s;
@@ -294,23 +284,16 @@ TEST_F(TextFileTest, WritableFileInAReadOnlyFolderIsOverwrittenInPlace)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(Cp932Test, ByteLengthCountsCp932Bytes)
-{
+TEST(Cp932Test, ByteLengthCountsCp932Bytes) {
     const struct {
         QString text;
         int bytes;
     } cases[] = {
-        {u""_s, 0},
-        {u"6.6"_s, 3},
-        {u"-0.25"_s, 5},
-        {u"高調波"_s, 6},
-        {u"22kV"_s, 4},
-        {u"ｲﾝﾋﾟｰﾀﾞﾝｽ"_s, 9},
-        {u"①Ⅰ"_s, 4},
-        {u"〜"_s, 2},             // JIS-form wave dash, held as 81 60
-        {u"\u3000"_s, 2},         // full-width blank
-        {u"\u00E9"_s, 1},         // written as "?"
-        {u"\U0001F600"_s, 1},     // one character, one "?"
+        {u""_s, 0},           {u"6.6"_s, 3},       {u"-0.25"_s, 5}, {u"高調波"_s, 6},
+        {u"22kV"_s, 4},       {u"ｲﾝﾋﾟｰﾀﾞﾝｽ"_s, 9}, {u"①Ⅰ"_s, 4},    {u"〜"_s, 2},  // JIS-form wave dash, held as 81 60
+        {u"\u3000"_s, 2},                                                          // full-width blank
+        {u"\u00E9"_s, 1},                                                          // written as "?"
+        {u"\U0001F600"_s, 1},                                                      // one character, one "?"
         {u"ABC高ｱ"_s, 6},
     };
     for (const auto& c : cases) {

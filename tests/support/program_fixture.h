@@ -8,8 +8,8 @@
 #include "platform/messages.h"
 #include "platform/system.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 class ProgramTest : public ::testing::Test {
 protected:

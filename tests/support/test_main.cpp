@@ -5,10 +5,10 @@
 #include "platform/messages.h"
 #include "platform/system.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
