@@ -38,6 +38,12 @@ void create(T*& slot) {
         platform::showRuntimeError(std::current_exception());
     }
 }
+
+template <typename T>
+void release(T*& slot) {
+    delete slot;
+    slot = nullptr;
+}
 }  // namespace
 
 void createForms() {
@@ -60,20 +66,20 @@ void createForms() {
 }
 
 void destroyForms() {
-    // The dialogs are children of the main window.
-    delete Form1;
-    Form1 = nullptr;
-    HOSEI = nullptr;
-    inp = nullptr;
-    Form4 = nullptr;
-    syogen = nullptr;
-    BIRU = nullptr;
-    dentakukun = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    Form8 = nullptr;
-    karender1 = nullptr;
+    // The dialogs go first, in the reverse order of their creation, so that
+    // none of them outlives the main window it writes into.
+    release(karender1);
+    release(Form8);
+    release(Form7);
+    release(Form6);
+    release(Form5);
+    release(dentakukun);
+    release(BIRU);
+    release(syogen);
+    release(Form4);
+    release(inp);
+    release(HOSEI);
+    release(Form1);
 }
 
 }  // namespace app

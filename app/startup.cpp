@@ -9,14 +9,21 @@ namespace app {
 
 int runProgram(int argc, char** argv) {
     platform::Application application(argc, argv);
+    // No display name: the window system would append it to every caption
+    // ("Selvane_Ver1.00 — Selvane").
     application.setApplicationName(QStringLiteral("Selvane"));
-    application.setApplicationDisplayName(QStringLiteral("Selvane"));
     platform::setApplicationTitle(QStringLiteral("Selvane"));
     createForms();
     if (!Form1) return 1;
     platform::setMainActivation([] { Form1->FormActivate(); });
     Form1->show();
-    platform::activateMain();
+    try {
+        platform::activateMain();
+    } catch (...) {
+        // A failure in the first activation is shown like any other; the
+        // program goes on into its message loop.
+        platform::showRuntimeError(std::current_exception());
+    }
     const int result = application.exec();
     platform::setMainActivation({});
     destroyForms();

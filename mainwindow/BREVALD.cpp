@@ -162,7 +162,7 @@ void TForm1::buildMenu() {
     platform::onSignal(N3, &QAction::triggered, [this](bool) { N3Click(); });
     platform::onSignal(N4, &QAction::triggered, [this](bool) { N4Click(); });
     platform::onSignal(N5, &QAction::triggered, [this](bool) { N5Click(); });
-    platform::onSignal(N7, &QAction::triggered, [this](bool) { PrintCommand(); });
+    platform::onSignal(N7, &QAction::triggered, [this](bool) { N7Click(); });
     platform::onSignal(N8, &QAction::triggered, [this](bool) { ExcelCommand(); });
     platform::onSignal(N10, &QAction::triggered, [this](bool) { N10Click(); });
     platform::onSignal(N14, &QAction::triggered, [this](bool) { N14Click(); });
@@ -459,11 +459,11 @@ void TForm1::buildStepButtons() {
     };
     Button1 = step("Button1", QStringLiteral("開く"));
     Button2 = step("Button2", QStringLiteral("保存"));
-    Button7 = step("Button7", QStringLiteral("計算"));
-    Button10 = step("Button10", QStringLiteral("係数"));
-    Button11 = step("Button11", QStringLiteral("合計"));
+    Button7 = step("Button7", QStringLiteral("①　 高調波電流計算"));
+    Button10 = step("Button10", QStringLiteral("①-1 高調波電流発生率の再書込"));
+    Button11 = step("Button11", QStringLiteral("①-2 高調波流出電流の合計"));
     Button12 = step("Button12", QStringLiteral("連続計算"));
-    Button30 = step("Button30", QStringLiteral("判定"));
+    Button30 = step("Button30", QStringLiteral("最終確認　判定"));
     Button46 = step("Button46", QStringLiteral("HELPの取り消し"));
     Button79 = step("Button79", QStringLiteral("保存"));
     Button80 = step("Button80", QStringLiteral("読込"));

@@ -80,7 +80,7 @@ public:
     void Button5Click();   // sheet toggle
     void Button46Click();  // ends the usage overlay
     void N17Click();       // menu "取り扱い説明"
-    void PrintCommand();   // menu "印刷実行"
+    void N7Click();        // menu "印刷実行"
     void ExcelCommand();   // menu "Excel変換"
 
     // --- the header bar (TSinseiJouhou) --------------------------------------

@@ -237,6 +237,14 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
+    // The grid takes no typing: a typed character does not search the cells
+    // (which would move the current cell, where a paste lands), and the grid
+    // has no copy or select-all of its own; copying goes through the form.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) ||
+        (!event->text().isEmpty() && event->text().front().isPrint())) {
+        event->ignore();
+        return;
+    }
     int dc = 0, dr = 0;
     switch (event->key()) {
         case Qt::Key_Left:

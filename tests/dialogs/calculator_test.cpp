@@ -82,6 +82,9 @@ TEST_F(ProgramTest, CalculatorKeySequences) {
         {{"2", "5", "+/-"}, "-25", "-25", ""},
         {{"2", "5", "+/-", "+/-"}, "25", "25", ""},
         {{"5", "✕", "+/-", "3", "＝"}, "-15", "-15", ""},
+        // "-0" takes no further digit; the sign key twice leaves an empty entry.
+        {{"+/-", "0", "5"}, "0", "-0", ""},
+        {{"+/-", "+/-"}, "", "", ""},
         // After "＝" pressed with the mouse a digit starts a new number, and
         // "＝" then applies the waiting operation to the result (3 + 2).
         {{"1", "＋", "2", "＝m", "4"}, "4", "4", ""},
@@ -233,6 +236,19 @@ TEST_F(ProgramTest, RegisterRefusesAnEntryThatIsNoFiniteNumber) {
         EXPECT_EQ(finished, 1);
         QObject::disconnect(connection);
     }
+}
+
+TEST_F(ProgramTest, RegisterOnAnEmptyEntryDoesNothing) {
+    responder.script([&](QDialog*) {
+        pressAll({"+/-", "+/-"});  // the sign key twice empties the entry
+        const int beeps = platform::beepCount();
+        press(QStringLiteral("登録"));
+        EXPECT_EQ(platform::beepCount(), beeps) << "no beep: nothing happens";
+        EXPECT_EQ(dentakukun->Tag, 1);
+        pressAll({"7", "登録"});
+        return dentakukun->result();
+    });
+    EXPECT_EQ(askDentaku(), QStringLiteral("7"));
 }
 
 TEST_F(ProgramTest, LoadFieldsMayReadTheEntryWithoutTheHandshake) {

@@ -96,6 +96,12 @@ TEST_F(GridEditingTest, DragRecordsPressAndReleaseAndKeepsThePressedCellCurrent)
     EXPECT_EQ(grid()->row(), 7);
     EXPECT_EQ(grid()->selection(), QRect(QPoint(1, 2), QPoint(3, 7)));
     EXPECT_TRUE(Form1->PopupMenu1->isVisible());
+    // The menu opens right of and below the pointer, reckoned from the
+    // window's outer position and the grid's place in the window.
+    Form1->PopupMenu1->hide();
+    Form1->StringGrid1MouseUp(Qt::RightButton, Qt::NoModifier, 400, 100);
+    EXPECT_EQ(Form1->PopupMenu1->pos(),
+              QPoint(400 + Form1->x() + grid()->x() + 20, 100 + Form1->y() + grid()->y() + 40));
     Form1->PopupMenu1->hide();
 
     QStringList items;

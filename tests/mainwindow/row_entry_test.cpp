@@ -338,3 +338,34 @@ TEST_F(RowEntryTest, TableButtonShowsTheCorrectionFactorDialogWithoutComputing) 
     EXPECT_EQ(Form1->Edit4->text(), QStringLiteral("0.85"));
     EXPECT_EQ(HOSEI->Edit3->text(), QStringLiteral("300"));
 }
+
+// The road has no guard of its own: a judgement that fails on a conversion
+// factor typed as text shows the run-time's message and ends the road there.
+TEST_F(RowEntryTest, FailingJudgementEndsTheRoadWhereItFails) {
+    const QString failure = QStringLiteral("'abc' は浮動小数点数ではありません");
+    put(0, {QStringLiteral("メーカー申請機器"), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("10"),
+            QStringLiteral("100"), QStringLiteral("abc"), kMakerRates});
+
+    // Contract power missing: the calculation after β fails, so the entry
+    // dialog never opens and the focus stays where it was.
+    responder.script([](QDialog*) {
+        Form5->Edit1->setText(QStringLiteral("500"));
+        return 1;
+    });
+    doubleClick(0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Form5", "HOSEI"}));
+    ASSERT_EQ(responder.messages.size(), 2u);
+    EXPECT_EQ(responder.messages[1].kind, platform::MessageKind::Error);
+    EXPECT_EQ(responder.messages[1].text, failure);
+    EXPECT_EQ(Form1->Edit3->text(), QStringLiteral("500"));
+    EXPECT_NE(Form1->focusWidget(), Form1->Edit5);
+
+    // Contract power present: the entry dialog opens, the calculation after
+    // it fails with the same message.
+    responder.dialogs.clear();
+    responder.messages.clear();
+    doubleClick(0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"inp"}));
+    ASSERT_EQ(responder.messages.size(), 1u);
+    EXPECT_EQ(responder.messages[0].text, failure);
+}

@@ -130,6 +130,20 @@ TEST_F(ProgramTest, WindowSizeIsFixed) {
     EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+TEST_F(ProgramTest, DialogsAreFreedWhileTheMainWindowIsStillWhole) {
+    int freed = 0;
+    for (QObject* dialog : {static_cast<QObject*>(Form7), static_cast<QObject*>(Form6), static_cast<QObject*>(Form4)}) {
+        QObject::connect(dialog, &QObject::destroyed, [&freed] {
+            ++freed;
+            EXPECT_NE(qobject_cast<TForm1*>(Form1), nullptr);
+        });
+    }
+    app::destroyForms();
+    EXPECT_EQ(freed, 3);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form7, nullptr);
+}
+
 // Saves a picture of sheet 1 where SELVANE_SCREENSHOTS names a folder.
 TEST_F(ProgramTest, PictureOfSheet1) {
     const QString dir = qEnvironmentVariable("SELVANE_SCREENSHOTS");

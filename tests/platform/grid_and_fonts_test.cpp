@@ -1,10 +1,13 @@
-// The string grid's accessors and geometry, and the Japanese face mapping.
+// The string grid's accessors, geometry and keys, and the Japanese face mapping.
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/stringgrid.h"
+#include "platform/system.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 using namespace platform;
 
@@ -87,4 +90,37 @@ TEST(Controls, OwnFlagDecidesWhetherAControlIsShown) {
     EXPECT_FALSE(platform::isShown(inner));
     inner->show();
     EXPECT_TRUE(platform::isShown(inner));
+}
+
+// Keys other than the arrows leave the grid's cell, its selection and the
+// clipboard alone: the grid takes no typing, and copying goes through the
+// form's own commands.
+TEST(StringGrid, OtherKeysMoveNothingAndCopyNothing) {
+    StringGrid grid(4, 4);
+    grid.setRangeSelect(true);
+    grid.setCell(1, 1, QStringLiteral("current"));
+    grid.setCell(1, 3, QStringLiteral("3"));
+    grid.setCell(1, 2, QStringLiteral("x"));
+    grid.setCurrent(1, 1);
+    platform::setClipboardText(QStringLiteral("before"));
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Case cases[] = {
+        {Qt::Key_3, Qt::NoModifier, QStringLiteral("3")},
+        {Qt::Key_X, Qt::NoModifier, QStringLiteral("x")},
+        {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")},
+        {Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03")},
+        {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QCoreApplication::sendEvent(&grid, &event);
+        EXPECT_EQ(grid.col(), 1) << c.key;
+        EXPECT_EQ(grid.row(), 1) << c.key;
+        EXPECT_EQ(grid.selection(), QRect(1, 1, 1, 1)) << c.key;
+        EXPECT_EQ(platform::clipboardText(), QStringLiteral("before")) << c.key;
+    }
 }

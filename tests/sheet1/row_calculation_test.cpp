@@ -186,6 +186,18 @@ TEST_F(Sheet1Test, RowCalculationWritesCapacitiesClassValuesAndCurrents) {
          "874.8",
          "2000",
          eight("-    ")},
+        // A text the voltage box does not list: currents at 6.6 kV, the limit
+        // of the previous case stays.
+        {"unknown voltage text",
+         "6.6",
+         {"A"_q, "100"_q, "1"_q, "5"_q, "100"_q},
+         "    100.00",
+         "100.00",
+         "0",
+         "0.00",
+         "8747.7",
+         "2000",
+         eight("-    ")},
         // 98.849 mA is shown as 98.9, and the raised value enters ⑪.
         {"raised rated current",
          "6.6kV",
