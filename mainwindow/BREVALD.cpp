@@ -152,7 +152,7 @@ void TForm1::buildMenu() {
     QMenu* print = menuBar()->addMenu(QStringLiteral("印刷"));
     N7 = print->addAction(QStringLiteral("印刷実行"));
     QMenu* excel = menuBar()->addMenu(QStringLiteral("EXxcel変換"));
-    N8 = excel->addAction(QStringLiteral("Excel変換"));
+    Excel1 = excel->addAction(QStringLiteral("Excel変換"));
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
     N10 = settings->addAction(QStringLiteral("作成者情報の保存"));
     N14 = settings->addAction(QStringLiteral("基本情報の設定"));
@@ -163,7 +163,7 @@ void TForm1::buildMenu() {
     platform::onSignal(N4, &QAction::triggered, [this](bool) { N4Click(); });
     platform::onSignal(N5, &QAction::triggered, [this](bool) { N5Click(); });
     platform::onSignal(N7, &QAction::triggered, [this](bool) { N7Click(); });
-    platform::onSignal(N8, &QAction::triggered, [this](bool) { ExcelCommand(); });
+    platform::onSignal(Excel1, &QAction::triggered, [this](bool) { Excel1Click(); });
     platform::onSignal(N10, &QAction::triggered, [this](bool) { N10Click(); });
     platform::onSignal(N14, &QAction::triggered, [this](bool) { N14Click(); });
     platform::onSignal(N17, &QAction::triggered, [this](bool) { N17Click(); });

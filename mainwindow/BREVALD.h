@@ -81,7 +81,7 @@ public:
     void Button46Click();  // ends the usage overlay
     void N17Click();       // menu "取り扱い説明"
     void N7Click();        // menu "印刷実行"
-    void ExcelCommand();   // menu "Excel変換"
+    void Excel1Click();    // menu "Excel変換"
 
     // --- the header bar (TSinseiJouhou) --------------------------------------
     Panel* Panel1;
@@ -177,14 +177,14 @@ public:
     QPushButton* Button80;
 
     // --- the main menu ------------------------------------------------------------
-    QAction* N3;   // 開く
-    QAction* N4;   // 保存
-    QAction* N5;   // 終了
-    QAction* N7;   // 印刷実行
-    QAction* N8;   // Excel変換
-    QAction* N10;  // 作成者情報の保存
-    QAction* N14;  // 基本情報の設定
-    QAction* N17;  // 取り扱い説明
+    QAction* N3;      // 開く
+    QAction* N4;      // 保存
+    QAction* N5;      // 終了
+    QAction* N7;      // 印刷実行
+    QAction* Excel1;  // Excel変換
+    QAction* N10;     // 作成者情報の保存
+    QAction* N14;     // 基本情報の設定
+    QAction* N17;     // 取り扱い説明
 
     // --- fields ---------------------------------------------------------------------
     QString strFileName;  // path of the executable
