@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "mainwindow/BREVALD.h"
+#include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -10,6 +11,8 @@
 
 #include <QEvent>
 #include <QGroupBox>
+
+using namespace platform::colours;
 
 namespace {
 
@@ -43,12 +46,8 @@ constexpr TableColumn kTableColumns[] = {
 };
 
 const QColor kTopPanel(213, 243, 251);
-const QColor kCream(255, 251, 240);
 const QColor kTableFrame(95, 169, 243);
 const QColor kTableCell(208, 224, 253);
-const QColor kTeal(0, 128, 128);
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, const QColor& colour = Qt::black) {
     auto* l = new QLabel(text, parent);

@@ -5,6 +5,7 @@
 #include "dialogs/syogen_layout.h"
 #include "mainwindow/BREVALD.h"
 #include "mainwindow/syogen_table.h"
+#include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/widgets.h"
@@ -14,16 +15,15 @@
 #include <QPainter>
 #include <QPixmap>
 
+using namespace platform::colours;
+
 namespace {
 
 namespace sl = syogen_layout;
 
 const QColor kBackground(24, 83, 154);
 const QColor kSubtitle(208, 224, 253);
-const QColor kCream(255, 251, 240);
-const QColor kGreen(0, 128, 0);
 const QColor kPanel11Colour(16, 95, 7);
-const QColor kNavy(0, 0, 128);
 
 // The classes that ask before they are applied: their calculation on sheet 2
 // assumes a plain three-phase bridge.

@@ -4,12 +4,15 @@
 #include "dialogs/Input.h"
 #include "dialogs/biru_table.h"
 #include "mainwindow/BREVALD.h"
+#include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
+
+using namespace platform::colours;
 
 namespace {
 
@@ -43,13 +46,13 @@ TBIRU::TBIRU(QWidget* parent) : platform::Form(parent) {
     platform::setColour(Label1, QPalette::WindowText, QColor(208, 224, 253));
     Label1->setGeometry(16, 24, 260, 15);
 
-    Panel2 = colouredPanel(this, "Panel2", QRect(288, 2, 334, 35), QColor(255, 251, 240));
+    Panel2 = colouredPanel(this, "Panel2", QRect(288, 2, 334, 35), kCream);
     Label4 = new QLabel(QStringLiteral("※稼働率をに選んでください"), Panel2);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(0, 0, Panel2->width(), Panel2->height());
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFont(pixelFont(platform::kGothic, 24, true));
-    platform::setColour(Label4, QPalette::WindowText, QColor(0, 128, 0));
+    platform::setColour(Label4, QPalette::WindowText, kGreen);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -75,7 +78,7 @@ TBIRU::TBIRU(QWidget* parent) : platform::Form(parent) {
     }
 
     // The rate of other equipment, typed on the last row left of its button.
-    Panel1 = colouredPanel(this, "Panel1", biru_layout::kEditFrame, QColor(0, 0, 128));
+    Panel1 = colouredPanel(this, "Panel1", biru_layout::kEditFrame, kNavy);
     Edit1 = new QLineEdit(QStringLiteral("10"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(biru_layout::kEdit1);

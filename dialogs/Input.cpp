@@ -6,6 +6,7 @@
 #include "dialogs/Qivdentaku.h"
 #include "mainwindow/BREVALD.h"
 #include "mainwindow/kiki_columns.h"
+#include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/system.h"
@@ -19,11 +20,11 @@
 
 #include <cmath>
 
+using namespace platform::colours;
+
 namespace {
 
 const QColor kBackground(24, 83, 154);
-const QColor kCream(255, 251, 240);
-const QColor kRed(255, 0, 0);
 const QColor kUnitsCalculator(94, 207, 223);
 const QColor kUnitsPrompt(128, 0, 255);
 

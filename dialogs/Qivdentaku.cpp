@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "mainwindow/BREVALD.h"
+#include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 
+using namespace platform::colours;
+
 namespace {
 
 constexpr int kClientWidth = 426;
@@ -21,8 +24,6 @@ constexpr int kClientHeight = 286;
 
 const QColor kFormColour(227, 255, 221);
 const QColor kRegisteredColour(244, 254, 241);  // the colour "登録" leaves behind
-const QColor kGreen(0, 128, 0);
-const QColor kCream(255, 251, 240);
 const QColor kDisplayBlue(24, 83, 154);
 
 // Masks of the display: while typing, and for a decimal point or a result.
@@ -129,9 +130,9 @@ Tdentakukun::Tdentakukun(QWidget* parent) : platform::Form(parent) {
     };
     const CommandPlace commands[] = {
         {&Button21, "Button21", u"キャンセル", "Panel4", QColor(0, 128, 64), 2, 46},
-        {&Button18, "Button18", u"登録", "Panel5", QColor(255, 0, 0), 50, 70},
+        {&Button18, "Button18", u"登録", "Panel5", kRed, 50, 70},
         {&Button19, "Button19", u"C", "Panel6", QColor(128, 0, 0), 122, 40},
-        {&Button17, "Button17", u"＝", "Panel7", QColor(0, 0, 255), 164, 79},
+        {&Button17, "Button17", u"＝", "Panel7", kBlue, 164, 79},
     };
     for (const CommandPlace& c : commands) {
         Panel* p = colouredPanel(this, c.panelName, QRect(338, c.top, 85, c.height), c.panel);

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "dialogs/Qivdentaku.h"
 #include "mainwindow/BREVALD.h"
+#include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
@@ -10,6 +11,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+
+using namespace platform::colours;
 
 namespace {
 
@@ -38,9 +41,7 @@ constexpr const char16_t* kTierLines[] = {
 constexpr int kSizes[14] = {10, 20, 30, 50, 75, 100, 150, 200, 300, 500, 750, 1000, 1500, 2000};
 
 const QColor kBackground(244, 254, 241);
-const QColor kGreen(16, 95, 7);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+const QColor kDarkGreen(16, 95, 7);
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -95,7 +96,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
         QLabel* l = label(GroupBox1, QString::fromUtf16(line), 8, y);
         l->setFont(tierFont);
         l->adjustSize();
-        platform::setColour(l, QPalette::WindowText, kGreen);
+        platform::setColour(l, QPalette::WindowText, kDarkGreen);
         y += 18;
     }
 
@@ -116,7 +117,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
     Button30->hide();
 
     // The button panel of common transformer sizes, over the tier table.
-    Panel2 = colouredPanel(this, "Panel2", QRect(0, 0, 172, 156), kGreen);  // moved over the table on creation
+    Panel2 = colouredPanel(this, "Panel2", QRect(0, 0, 172, 156), kDarkGreen);  // moved over the table on creation
     QFont sizeFont(platform::kGothic);
     sizeFont.setPixelSize(11);
     constexpr int columns = 3;

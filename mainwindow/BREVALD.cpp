@@ -4,6 +4,7 @@
 #include "mainwindow/BREVALD.h"
 
 #include "mainwindow/kiki_columns.h"
+#include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -17,14 +18,14 @@
 #include <QMenuBar>
 #include <QScreen>
 
+using namespace platform::colours;
+
 namespace {
 
 constexpr int kClientWidthAtCreation = 1275;
 constexpr int kClientWidth = 1276;
 constexpr int kWindowHeight = 888;
 constexpr int kGridRowHeight = 19;
-
-const QColor kNavy(0, 0, 128);
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, int h = -1) {
     auto* l = new QLabel(text, parent);
@@ -212,7 +213,7 @@ void TForm1::buildSheet1() {
     Edit4 = edit(Panel1, "Edit4", 1044, 3, 48);
     Edit4->setAlignment(Qt::AlignRight);
 
-    Panel44 = colouredPanel(Panel1, "Panel44", QRect(1150, 1, 122, 26), QColor(255, 0, 0));
+    Panel44 = colouredPanel(Panel1, "Panel44", QRect(1150, 1, 122, 26), kRed);
     Panel44->hide();
     Button5 = new QPushButton(QStringLiteral("計算書その２"), Panel1);
     Button5->setObjectName(QStringLiteral("Button5"));
@@ -256,7 +257,7 @@ void TForm1::buildSheet1() {
     QFont mincho(platform::kMincho);
     mincho.setPointSize(9);
     StringGrid1->setFont(mincho);
-    Panel43 = colouredPanel(c, "Panel43", QRect(1, 100, StringGrid1->width(), 3), QColor(255, 0, 0));
+    Panel43 = colouredPanel(c, "Panel43", QRect(1, 100, StringGrid1->width(), 3), kRed);
 
     // Notes area under the grid: totals, limits, conditions, judgement, dates, author.
     Panel27 = panel(c, "Panel27", 0, 504, kClientWidth + 200 - 19, 334);
@@ -449,24 +450,25 @@ void TForm1::buildSheet2() {
     Edit18->setText(QStringLiteral("6"));
 }
 
+QPushButton* TForm1::stepButton(const char* name, const QString& caption, std::function<void()> step) {
+    auto* b = new QPushButton(caption, client_);
+    b->setObjectName(QLatin1String(name));
+    b->hide();
+    platform::onPress(b, std::move(step));
+    return b;
+}
+
 void TForm1::buildStepButtons() {
-    // Steps that other steps run by clicking them; never shown.
-    auto step = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, client_);
-        b->setObjectName(QLatin1String(name));
-        b->hide();
-        return b;
-    };
-    Button1 = step("Button1", QStringLiteral("開く"));
-    Button2 = step("Button2", QStringLiteral("保存"));
-    Button7 = step("Button7", QStringLiteral("①　 高調波電流計算"));
-    Button10 = step("Button10", QStringLiteral("①-1 高調波電流発生率の再書込"));
-    Button11 = step("Button11", QStringLiteral("①-2 高調波流出電流の合計"));
-    Button12 = step("Button12", QStringLiteral("連続計算"));
-    Button30 = step("Button30", QStringLiteral("最終確認　判定"));
-    Button46 = step("Button46", QStringLiteral("HELPの取り消し"));
-    Button79 = step("Button79", QStringLiteral("保存"));
-    Button80 = step("Button80", QStringLiteral("読込"));
+    Button1 = stepButton("Button1", QStringLiteral("開く"), [this] { Button1Click(); });
+    Button2 = stepButton("Button2", QStringLiteral("保存"), [this] { Button2Click(); });
+    Button7 = stepButton("Button7", QStringLiteral("①　 高調波電流計算"), [this] { Button7Click(); });
+    Button10 = stepButton("Button10", QStringLiteral("①-1 高調波電流発生率の再書込"), [this] { Button10Click(); });
+    Button11 = stepButton("Button11", QStringLiteral("①-2 高調波流出電流の合計"), [this] { Button11Click(); });
+    Button12 = stepButton("Button12", QStringLiteral("連続計算"), [this] { Button12Click(); });
+    Button30 = stepButton("Button30", QStringLiteral("最終確認　判定"), [this] { Button30Click(); });
+    Button46 = stepButton("Button46", QStringLiteral("HELPの取り消し"), [this] { Button46Click(); });
+    Button79 = stepButton("Button79", QStringLiteral("保存"), [this] { Button79Click(); });
+    Button80 = stepButton("Button80", QStringLiteral("読込"), [this] { Button80Click(); });
 }
 
 void TForm1::FormCreate() {

@@ -19,6 +19,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // A panel of the forms: a plain frame that holds other controls.
@@ -271,6 +272,8 @@ private:
     void buildSheet1();
     void buildSheet2();
     void buildStepButtons();
+    // A hidden button whose click runs a step, as other steps click it.
+    QPushButton* stepButton(const char* name, const QString& caption, std::function<void()> step);
 
     QWidget* client_;
     bool firstActivationDone_ = false;

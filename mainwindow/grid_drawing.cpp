@@ -4,16 +4,15 @@
 // the equipment grid and the release on the result grids.
 #include "mainwindow/BREVALD.h"
 
+#include "platform/colours.h"
 #include "platform/events.h"
 
 #include <QPainter>
 
+using namespace platform::colours;
+
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
 const QColor kSheet2Blue(24, 84, 154);
 
 const QString kYou = QStringLiteral("要");

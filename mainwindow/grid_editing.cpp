@@ -60,20 +60,11 @@ void TForm1::setupGridEditing() {
     platform::onSignal(N11, &QAction::triggered, [this](bool) { N11Click(); });
     platform::onSignal(N12, &QAction::triggered, [this](bool) { N12Click(); });
 
-    auto stepButton = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, client());
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    Button8 = stepButton("Button8", QStringLiteral("コピー"));
-    Button8->hide();
-    Button9 = stepButton("Button9", QStringLiteral("貼付"));
+    Button8 = stepButton("Button8", QStringLiteral("コピー"), [this] { Button8Click(); });
+    Button9 = stepButton("Button9", QStringLiteral("貼付"), [this] { Button9Click(); });
     Button9->setGeometry(client()->width() + 40, 8, 40, 22);  // beyond the window's right edge
-    Button16 = stepButton("Button16", QStringLiteral("削除"));
-    Button16->hide();
-    platform::onPress(Button8, [this] { Button8Click(); });
-    platform::onPress(Button9, [this] { Button9Click(); });
-    platform::onPress(Button16, [this] { Button16Click(); });
+    Button9->show();
+    Button16 = stepButton("Button16", QStringLiteral("削除"), [this] { Button16Click(); });
 
     platform::onSignal(StringGrid1, &platform::StringGrid::mousePressed,
                        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {

@@ -32,10 +32,7 @@ void TForm1::buildRowEntry() {
     Button4->setGeometry(1095, 3, 54, 22);
     platform::onPress(Button4, [this] { Button4Click(); });
 
-    Button6 = new QPushButton(QStringLiteral("情報入力フォーム"), client());
-    Button6->setObjectName(QStringLiteral("Button6"));
-    Button6->hide();
-    platform::onPress(Button6, [this] { Button6Click(); });
+    Button6 = stepButton("Button6", QStringLiteral("情報入力フォーム"), [this] { Button6Click(); });
 
     platform::onSignal(StringGrid1, &platform::StringGrid::gridDoubleClicked, [this] { StringGrid1DblClick(); });
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/kiki_columns.h"
 #include "mainwindow/limit_tables.h"
 #include "mainwindow/syogen_table.h"
+#include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -14,6 +15,8 @@
 #include <QColor>
 
 #include <cmath>
+
+using namespace platform::colours;
 
 namespace {
 
@@ -392,18 +395,18 @@ void TForm1::Button12Click() {
     switch (hantei) {
         case hanteiSheet1Ends:
             Panel44->setVisible(false);
-            platform::setColour(Label102, QPalette::WindowText, QColor(0, 0, 255));
+            platform::setColour(Label102, QPalette::WindowText, kBlue);
             Button5->setEnabled(false);
             break;
         case hanteiOrder5or7Above:
         case hanteiOrderAbove:
             Panel44->setVisible(true);
-            platform::setColour(Label102, QPalette::WindowText, QColor(255, 0, 0));
+            platform::setColour(Label102, QPalette::WindowText, kRed);
             Button5->setEnabled(true);
             break;
         case hanteiUserChecks:
             Panel44->setVisible(true);
-            platform::setColour(Label102, QPalette::WindowText, QColor(0, 128, 0));
+            platform::setColour(Label102, QPalette::WindowText, kGreen);
             Button5->setEnabled(true);
             break;
     }
