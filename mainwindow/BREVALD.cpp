@@ -142,6 +142,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     buildRowEntry();
     setupGridEditing();
     setupGridDrawing();
+    buildPictures();
+    buildPatternB();
+    buildPatternA();
+    buildTwelvePulse();
 }
 
 void TForm1::buildMenu() {

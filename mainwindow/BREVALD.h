@@ -263,6 +263,18 @@ public:
     QPushButton* Button9;   // "貼付" (beyond the window's right edge)
     QPushButton* Button16;  // "削除" (hidden)
 
+    // --- sheet-2 pictures --------------------------------------------------------
+    void buildPictures();  // the pictures of sheet 2 (construction)
+
+    // --- sheet 2: pattern A -------------------------------------------------------
+    void buildPatternA();  // (construction)
+
+    // --- sheet 2: pattern B -------------------------------------------------------
+    void buildPatternB();  // (construction)
+
+    // --- sheet 2: two transformers with complementary windings -------------------
+    void buildTwelvePulse();  // (construction)
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
