@@ -268,6 +268,8 @@ public:
 
     // --- sheet 2: pattern A -------------------------------------------------------
     void buildPatternA();  // (construction)
+    void Button21Click();  // copy the sheet-2 inputs into the st_ texts
+    void Button22Click();  // the pattern-A calculation
 
     // --- sheet 2: pattern B -------------------------------------------------------
     void buildPatternB();  // (construction)

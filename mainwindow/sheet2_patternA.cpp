@@ -3,3 +3,5 @@
 #include "mainwindow/BREVALD.h"
 
 void TForm1::buildPatternA() {}
+void TForm1::Button21Click() {}
+void TForm1::Button22Click() {}
