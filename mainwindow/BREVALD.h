@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/stringgrid.h"
+#include "printing/page_scale.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -276,6 +277,16 @@ public:
 
     // --- sheet 2: two transformers with complementary windings -------------------
     void buildTwelvePulse();  // (construction)
+
+    // --- printing ----------------------------------------------------------------
+    // The scale of the current print job; print state, never saved.
+    int XDPI = 0;
+    int YDPI = 0;
+    printing::JobScale xs;
+    printing::JobScale ys;
+    platform::Decimal fs;
+    QString p_size;
+    double fs1 = 0;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
