@@ -277,6 +277,33 @@ public:
 
     // --- sheet 2: two transformers with complementary windings -------------------
     void buildTwelvePulse();  // (construction)
+    void Button44Click();     // loads of the two transformers from the equipment rows
+    void Button37Click();     // difference of the commutation reactances, 1.5 % warning
+    void Button41Click();     // receiving voltage and the two loads into the st_ texts
+    void Button42Click();     // the 12-pulse currents of orders 5 and 7 and their verdicts
+    void Button43Click();     // warnings for loads above their transformer's capacity
+    void Button31Click();     // reference %X for PT/XT, then the pattern-A steps
+    void Button35Click();     // reference %X for Pt1/Xt1, then the 12-pulse steps
+    void Button36Click();     // reference %X for Pt2/Xt2, then the 12-pulse steps
+    void Button34Click();     // draws the 12-pulse circuit
+    void Button38Click();     // draws the 12-pulse detail, or the missing-input page while Button38Tag is 1
+    QPushButton* Button31;    // "参考" on Panel65
+    QPushButton* Button35;    // "参考" for the No.1 transformer, on Panel101
+    QPushButton* Button36;    // "参考" for the No.2 transformer, on Panel101
+    QLabel* Label240;         // the reactance difference as text (hidden), read by the printed page
+    QPushButton* Button34;    // "Image6の描画2" (hidden)
+    QPushButton* Button37;    // "転流ﾘｱｸﾀﾝｽの差を計算" (hidden)
+    QPushButton* Button38;    // "Image7の描画" (hidden)
+    QPushButton* Button41;    // "必要数値の情報収集" (hidden)
+    QPushButton* Button42;    // "必要情報での計算" (hidden)
+    QPushButton* Button43;    // "容量不足の確認" (hidden)
+    QPushButton* Button44;    // "各変圧器の容量を集計" (hidden)
+    // 1 while an input of the 12-pulse calculation is missing: the detail
+    // picture then lists the missing inputs. Written only by Button42Click.
+    int Button38Tag = 0;
+    // The Button38Tag of every run of Button38Click, in order, while the
+    // detail picture is not yet drawn.
+    std::vector<int> button38Runs;
 
     // --- printing ----------------------------------------------------------------
     // The scale of the current print job; print state, never saved.
