@@ -162,6 +162,17 @@ TEST_F(DatePickerTest, TodayAndTheMonthMovesKeepTheDialogOpen) {
     // "閉じる" hands back what "今日" put there, not the month moved to.
     EXPECT_EQ(back, QStringLiteral("2026/3/5"));
     EXPECT_EQ(era(), QStringLiteral("        年    月     日"));
+
+    // Today is set as a whole date: from 31 January straight to 5 February.
+    platform::setClockForTesting(QDateTime(QDate(2026, 2, 5), QTime(9, 0)));
+    EXPECT_EQ(open(QStringLiteral("2026/01/31"),
+                   [this] {
+                       platform::userClick(karender1->Button65);
+                       EXPECT_EQ(shown(), QDate(2026, 2, 5));
+                       platform::userClick(karender1->Button78);
+                   }),
+              QStringLiteral("2026/2/5"));
+    EXPECT_TRUE(responder.messages.empty());
 }
 
 TEST_F(DatePickerTest, MonthStepsEndOnTheLastDayOfAShorterMonth) {
