@@ -1,9 +1,13 @@
 #include "dialogs/Unit6.h"
 
+#include "platform/colours.h"
 #include "platform/events.h"
+#include "platform/widgets.h"
 
-#include <QButtonGroup>
 #include <QLabel>
+#include <QPainter>
+
+using namespace platform::colours;
 
 namespace {
 
@@ -23,6 +27,16 @@ constexpr CondenserRow condenserTable[14] = {
     {"400", "426", "400", "426"}, {"500", "532", "500", "532"},
 };
 
+constexpr const char16_t* kCaptions[4] = {u"回路電圧", u"定格電圧", u"定格設備容量", u"定格容量"};
+constexpr int kRatedColumn = 3;  // "定格容量": the capacity handed back
+constexpr int kRowCount = 15;    // the caption row and the fourteen ratings
+constexpr int kRowHeight = 18;
+
+// Every rating is for a 6.6 kV circuit: capacitors rated 7.02 kV.
+const QString kRatedVoltage = QStringLiteral("7.02");
+
+const QColor kCaptionRow(39, 89, 192);
+
 }  // namespace
 
 TForm6::TForm6(QWidget* parent) : platform::Form(parent) {
@@ -38,29 +52,69 @@ TForm6::TForm6(QWidget* parent) : platform::Form(parent) {
     RadioButton2->setGeometry(96, 10, 70, 20);
     RadioButton1->setChecked(true);
 
-    StringGrid1 = new platform::StringGrid(4, 15, this);
+    StringGrid1 = new platform::StringGrid(4, kRowCount, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(16, 36, 340, 300);
-    StringGrid1->setDefaultRowHeight(18);
+    StringGrid1->setDefaultRowHeight(kRowHeight);
     static constexpr int widths[4] = {75, 75, 105, 75};
-    for (int c = 0; c < 4; ++c) StringGrid1->setColWidth(c, widths[c]);
+    int gridWidth = 2;  // the frame
+    for (int c = 0; c < 4; ++c) {
+        StringGrid1->setColWidth(c, widths[c]);
+        gridWidth += widths[c] + 1;
+    }
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setGeometry(16, 36, gridWidth, 2 + kRowCount * (kRowHeight + 1));
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setCellPainter([this](QPainter& canvas, const QRect& rect, int col, int row, platform::CellState) {
+        StringGrid1DrawCell(canvas, col, row, rect);
+    });
 
+    const int right = StringGrid1->geometry().right() + 14;
     auto* hint = new QLabel(QStringLiteral("※直接書込みもOK"), this);
-    hint->setGeometry(370, 40, 120, 18);
+    hint->setGeometry(right, 44, 110, 18);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(370, 60, 90, 24);
+    Edit1->setGeometry(right, 64, 96, 28);
     Edit1->setAlignment(Qt::AlignCenter);
-    Edit2 = new QLineEdit(QStringLiteral("7.02"), this);
+    QFont bold = Edit1->font();
+    bold.setBold(true);
+    bold.setPixelSize(15);
+    Edit1->setFont(bold);
+    platform::setColour(Edit1, QPalette::Text, kRed);
+    Edit2 = new QLineEdit(kRatedVoltage, this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->hide();
-    resize(480, 350);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(right, 104, 96, 32);
+    setFixedSize(right + 96 + 16, StringGrid1->geometry().bottom() + 12);
 
     fillTable(false);
     platform::onClick(RadioButton1, [this] { RadioButton1Click(); });
     platform::onClick(RadioButton2, [this] { RadioButton2Click(); });
+    platform::onPress(Button1, [this] { Button1Click(); });
+
+    // The caption row is a fixed row: a press or release on it, or beside
+    // the cells, leaves the highlight on the rating last picked.
+    auto keepHighlight = [this](const QPoint& pos) {
+        int col, row;
+        if (!StringGrid1->mouseToCell(pos, col, row) || row < 1)
+            StringGrid1->setCurrent(StringGrid1->col(), pickedRow_);
+    };
+    QObject::connect(StringGrid1, &platform::StringGrid::mousePressed, this,
+                     [keepHighlight](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { keepHighlight(pos); });
+    QObject::connect(StringGrid1, &platform::StringGrid::mouseReleased, this,
+                     [this, keepHighlight](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
+                         keepHighlight(pos);
+                         int col, row;
+                         StringGrid1->mouseToCell(pos, col, row);
+                         platform::invokeStep([&] { StringGrid1MouseUp(col, row); });
+                     });
+    QObject::connect(StringGrid1, &platform::StringGrid::gridDoubleClicked, this,
+                     [this] { platform::invokeStep([this] { StringGrid1DblClick(); }); });
 }
+
+void TForm6::FormActivate() { p = 0; }
 
 void TForm6::RadioButton1Click() {
     if (RadioButton1->isChecked()) fillTable(false);
@@ -71,10 +125,7 @@ void TForm6::RadioButton2Click() {
 }
 
 void TForm6::fillTable(bool fiftyHertz) {
-    StringGrid1->setCell(0, 0, QStringLiteral("回路電圧"));
-    StringGrid1->setCell(1, 0, QStringLiteral("定格電圧"));
-    StringGrid1->setCell(2, 0, QStringLiteral("定格設備容量"));
-    StringGrid1->setCell(3, 0, QStringLiteral("定格容量"));
+    for (int c = 0; c < 4; ++c) StringGrid1->setCell(c, 0, QString::fromUtf16(kCaptions[c]));
     for (int i = 0; i < 14; ++i) {
         const CondenserRow& r = condenserTable[i];
         StringGrid1->setCell(0, i + 1, QStringLiteral("6600V"));
@@ -82,4 +133,44 @@ void TForm6::fillTable(bool fiftyHertz) {
         StringGrid1->setCell(2, i + 1, QLatin1String(fiftyHertz ? r.capacity50 : r.capacity60));
         StringGrid1->setCell(3, i + 1, QLatin1String(fiftyHertz ? r.rated50 : r.rated60));
     }
+}
+
+void TForm6::StringGrid1MouseUp(int col, int row) {
+    // Only a rating row is a pick: the caption row and the space below the
+    // last row hand back nothing.
+    if (row < 1 || row >= kRowCount) return;
+    pickedRow_ = row;
+    StringGrid1->setCurrent(col < 0 ? 0 : col, row);
+    Edit1->setText(StringGrid1->cell(kRatedColumn, row));
+    Edit2->setText(kRatedVoltage);
+}
+
+void TForm6::StringGrid1DblClick() { Button1->click(); }
+
+void TForm6::Button1Click() {
+    p = 1;
+    Edit2->setText(kRatedVoltage);
+    accept();
+}
+
+void TForm6::FormClose() {
+    // Closed other than by OK: the caller finds no capacity and changes nothing.
+    if (p == 0) Edit1->clear();
+}
+
+void TForm6::done(int result) {
+    FormClose();
+    platform::Form::done(result);
+}
+
+void TForm6::StringGrid1DrawCell(QPainter& canvas, int col, int row, const QRect& rect) {
+    const QPalette& pal = StringGrid1->palette();
+    const bool caption = row == 0;
+    const bool picked = !caption && StringGrid1->currentIndex().isValid() && row == StringGrid1->row();
+    canvas.fillRect(rect, caption ? kCaptionRow : picked ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+    QFont f = StringGrid1->font();
+    f.setPointSize(10);
+    canvas.setFont(f);
+    canvas.setPen(caption ? kWhite : picked ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+    canvas.drawText(rect.adjusted(3, 0, 0, 0), Qt::AlignCenter | Qt::TextSingleLine, StringGrid1->cell(col, row));
 }
