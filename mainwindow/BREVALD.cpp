@@ -146,6 +146,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     buildPatternB();
     buildPatternA();
     buildTwelvePulse();
+    buildViews();
 }
 
 void TForm1::buildMenu() {

@@ -305,6 +305,13 @@ public:
     // detail picture is not yet drawn.
     std::vector<int> button38Runs;
 
+    // --- sheet 2: views, pattern and configuration ------------------------------
+    void buildViews();                   // (construction)
+    void Button20Click();                // pattern A
+    void Button18Click();                // pattern B
+    void Button27Click();                // the view of the chosen configuration
+    void configurationView(bool quiet);  // quiet: no question, no warning box
+
     // --- printing ----------------------------------------------------------------
     // The scale of the current print job; print state, never saved.
     int XDPI = 0;
