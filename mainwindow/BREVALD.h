@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A panel of the forms: a plain frame that holds other controls.
 class Panel : public QFrame {
@@ -271,9 +273,44 @@ public:
     void buildPatternA();  // (construction)
     void Button21Click();  // copy the sheet-2 inputs into the st_ texts
     void Button22Click();  // the pattern-A calculation
+    // Draws the detailed page into Image16 (the missing-input page while
+    // Button29Tag is 1).
+    void Button29Click();
+    Panel* Panel98;         // hidden holder of the pattern-A steps
+    QPushButton* Button21;  // "必要数値の情報収集" (hidden)
+    QPushButton* Button22;  // "必要情報での計算" (hidden)
+    QPushButton* Button29;  // "Image16の描画" (hidden, on Panel82)
+    int Button29Tag = 0;    // 1 only while the missing-input page is drawn
+    // Whether the last pattern-A calculation completed (false after a failure).
+    bool patternAComplete = false;
+    // The Tag of every drawing of Image16 so far, in order: the record that
+    // stands for the drawings until the detailed pages are drawn.
+    std::vector<int> Button29Tags;
 
     // --- sheet 2: pattern B -------------------------------------------------------
     void buildPatternB();  // (construction)
+    // The pattern-B calculation of every order; the service-cable dialog
+    // followed by that calculation.
+    void Button13Click();
+    void Button14Click();
+    QGroupBox* GroupBox3;   // the right half of sheet 2
+    QPushButton* Button13;  // "計算" (hidden)
+    QPushButton* Button14;  // "計算" beside Zs
+    // The formula of the 5th order with the project's numbers.
+    QLabel* Label180;  // the order, in the numerator
+    QLabel* Label190;  // the order, in the denominator's reactor term
+    QLabel* Label216;  // the order, in the denominator's system term
+    QLabel* Label198;  // Za
+    QLabel* Label181;  // XLH, numerator
+    QLabel* Label191;  // XLH, denominator
+    QLabel* Label188;  // Pn, numerator
+    QLabel* Label196;  // Pn, denominator
+    QLabel* Label187;  // PCH, numerator
+    QLabel* Label197;  // PCH, denominator
+    QLabel* Label203;  // In of the 5th order as the result table holds it
+    QLabel* Label131;  // the same In, in the first result line
+    QLabel* Label134;  // the ratio, in the first result line
+    QLabel* Label206;  // In' of the 5th order, in the second result line
 
     // --- sheet 2: two transformers with complementary windings -------------------
     void buildTwelvePulse();  // (construction)

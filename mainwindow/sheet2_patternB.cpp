@@ -1,5 +1,311 @@
 // Sheet 2, pattern B: one reduction formula on a 10,000 kVA base for every
-// harmonic order.
+// harmonic order, and the right half of sheet 2 that spells the formula out
+// with the numbers of the 5th order.
 #include "mainwindow/BREVALD.h"
 
-void TForm1::buildPatternB() {}
+#include "app/forms.h"
+#include "dialogs/Unit4.h"
+#include "mainwindow/sheet2_cells.h"
+#include "platform/colours.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "platform/widgets.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+#include <initializer_list>
+
+using namespace platform::colours;
+using namespace sheet2;
+
+namespace {
+
+// How a text of the right half is set.
+enum class Look {
+    intro,         // the sentences above the formula
+    formula,       // the formula with the numbers
+    result,        // the first result line
+    resultSymbol,  // "In'" of the first result line
+    answer,        // the second result line
+    answerSymbol,  // "In'" and its value in the second result line
+};
+
+struct LookStyle {
+    bool proportional;
+    int pointSize;
+    bool bold;
+    bool navy;
+};
+
+// Indexed by Look.
+constexpr LookStyle kLookStyles[] = {
+    {true, 9, false, false},    // intro
+    {false, 11, false, false},  // formula
+    {false, 12, false, false},  // result
+    {false, 12, true, true},    // resultSymbol
+    {false, 13, false, false},  // answer
+    {false, 13, true, true},    // answerSymbol
+};
+
+const LookStyle& styleOf(Look look) { return kLookStyles[static_cast<int>(look)]; }
+
+// Places of the right half, in pixels of GroupBox3. The formula
+//
+//              ( n XLH/100 - 1/5 ) x Pn/PCH
+//   In' = ------------------------------------------------ x In
+//          n Za/100 + ( n XLH/100 - 1/5 ) x Pn/PCH
+//
+// has its main fraction bar at y kMainRow + 10, below the room that the
+// general formula with its legend takes under the sentences. A bracket term
+// is a row of texts with small fractions whose numerators stand 11 px above
+// the row and whose denominators 12 px below it; it is drawn twice.
+constexpr int kMainRow = 330;
+constexpr int kMainBarLeft = 66;
+constexpr int kMainBarRight = 386;
+constexpr int kResultRow = 420;
+constexpr int kAnswerRow = 460;
+
+struct Origin {
+    int x;
+    int y;
+};
+constexpr Origin kNumerator = {115, kMainRow - 34};    // centred over the main bar
+constexpr Origin kSystemTerm = {70, kMainRow + 34};    // "n Za/100 +" of the denominator
+constexpr Origin kDenominator = {160, kMainRow + 34};  // the denominator's bracket term
+
+// A fixed text at (x, y); with a width, centred over it (a numerator or
+// denominator of a small fraction).
+struct FixedText {
+    int x;
+    int y;
+    Look look;
+    const char16_t* text;
+    int width = 0;
+};
+
+constexpr FixedText kFixedTexts[] = {
+    {14, 64, Look::intro, u"○対策が必要となった５次についてのみコンデンサによる抑制効果を計算する。"},
+    {14, 84, Look::intro, u"　力率改善用コンデンサが１次側に設置されている場合、系統に流出する電流Ｉｎ’（ｍＡ）は"},
+    {14, 104, Look::intro, u"　次式により求める。"},
+    {14, kMainRow, Look::resultSymbol, u"In'"},
+    {42, kMainRow, Look::formula, u"＝"},
+    {kSystemTerm.x + 14, kSystemTerm.y + 12, Look::formula, u"100", 52},
+    {kSystemTerm.x + 70, kSystemTerm.y, Look::formula, u"＋"},
+    {kMainBarRight + 6, kMainRow, Look::formula, u"×"},
+    // In' = ratio x In (mA), then In' = its value (mA).
+    {14, kResultRow, Look::resultSymbol, u"In'"},
+    {44, kResultRow, Look::result, u"＝"},
+    {150, kResultRow, Look::result, u"×"},
+    {236, kResultRow, Look::result, u"( mA )"},
+    {14, kAnswerRow, Look::answerSymbol, u"In'"},
+    {46, kAnswerRow, Look::answer, u"＝"},
+    {154, kAnswerRow, Look::answer, u"( mA )"},
+};
+
+// The fixed texts of a bracket term, from its origin.
+constexpr FixedText kBracketTexts[] = {
+    {0, 0, Look::formula, u"（"},         // bracket
+    {30, 12, Look::formula, u"100", 52},  // under XLH
+    {86, 0, Look::formula, u"－"},        // minus
+    {104, -11, Look::formula, u"1", 20},  // 1 over the order
+    {104, 12, Look::formula, u"5", 20},   // the order
+    {128, 0, Look::formula, u"）×"},      // bracket, times Pn/PCH
+};
+
+// A fraction bar from x1 to x2 at y.
+struct Bar {
+    int x1;
+    int x2;
+    int y;
+};
+
+constexpr Bar kBars[] = {
+    {kMainBarLeft, kMainBarRight, kMainRow + 10},
+    {kSystemTerm.x + 14, kSystemTerm.x + 66, kSystemTerm.y + 10},
+};
+
+// The bars of a bracket term (XLH/100, 1/5, Pn/PCH), from its origin.
+constexpr Bar kBracketBars[] = {{30, 82, 10}, {104, 124, 10}, {162, 222, 10}};
+
+// A label whose text the calculation writes.
+struct ValueLabel {
+    QLabel* TForm1::*member;
+    const char* name;
+    int x;
+    int y;
+    int width;
+    Qt::Alignment alignment;
+    Look look;
+};
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+constexpr ValueLabel kValueLabels[] = {
+    {&TForm1::Label180, "Label180", kNumerator.x + 16, kNumerator.y, 14, kCentred, Look::formula},
+    {&TForm1::Label181, "Label181", kNumerator.x + 30, kNumerator.y - 11, 52, kCentred, Look::formula},
+    {&TForm1::Label188, "Label188", kNumerator.x + 162, kNumerator.y - 11, 60, kCentred, Look::formula},
+    {&TForm1::Label187, "Label187", kNumerator.x + 162, kNumerator.y + 12, 60, kCentred, Look::formula},
+    {&TForm1::Label216, "Label216", kSystemTerm.x, kSystemTerm.y, 14, kCentred, Look::formula},
+    {&TForm1::Label198, "Label198", kSystemTerm.x + 14, kSystemTerm.y - 11, 52, kCentred, Look::formula},
+    {&TForm1::Label190, "Label190", kDenominator.x + 16, kDenominator.y, 14, kCentred, Look::formula},
+    {&TForm1::Label191, "Label191", kDenominator.x + 30, kDenominator.y - 11, 52, kCentred, Look::formula},
+    {&TForm1::Label196, "Label196", kDenominator.x + 162, kDenominator.y - 11, 60, kCentred, Look::formula},
+    {&TForm1::Label197, "Label197", kDenominator.x + 162, kDenominator.y + 12, 60, kCentred, Look::formula},
+    {&TForm1::Label203, "Label203", kMainBarRight + 24, kMainRow, 90, kLeft, Look::formula},
+    {&TForm1::Label134, "Label134", 64, kResultRow, 82, kRight, Look::result},
+    {&TForm1::Label131, "Label131", 172, kResultRow, 82, kLeft, Look::result},
+    {&TForm1::Label206, "Label206", 68, kAnswerRow, 82, kRight, Look::answerSymbol},
+};
+
+QLabel* textLabel(QWidget* parent, const QString& text, int x, int y, Look look) {
+    const LookStyle& style = styleOf(look);
+    QFont font(style.proportional ? platform::kPMincho : platform::kMincho);
+    font.setPointSize(style.pointSize);
+    font.setBold(style.bold);
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    platform::setFontColour(l, style.navy ? kNavy : kBlack);
+    l->adjustSize();
+    l->move(x, y);
+    return l;
+}
+
+void placeText(QWidget* parent, const FixedText& t, Origin origin = {0, 0}) {
+    QLabel* l = textLabel(parent, QString::fromUtf16(t.text), origin.x + t.x, origin.y + t.y, t.look);
+    if (t.width > 0) {
+        l->resize(t.width, l->height());
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+}
+
+void placeBar(QWidget* parent, const Bar& b, Origin origin = {0, 0}) {
+    colouredPanel(parent, nullptr, QRect(origin.x + b.x1, origin.y + b.y, b.x2 - b.x1, 1), kBlack);
+}
+
+// An input of the calculation: an empty text or a single space reads as zero.
+double readInput(const QString& text) { return text.isEmpty() || text == u" " ? 0.0 : platform::toFloat(text); }
+
+// The text that a label of the results shows: nothing for a zero.
+QString blankIfZero(const QString& text) { return text == u"0" ? QString() : text; }
+
+}  // namespace
+
+void TForm1::buildPatternB() {
+    GroupBox3 = new QGroupBox(Panel45);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setGeometry(700, 24, 568, 660);
+    GroupBox3->setAutoFillBackground(true);
+    platform::setColour(GroupBox3, QPalette::Window, kCream);
+
+    for (const FixedText& t : kFixedTexts) placeText(GroupBox3, t);
+    for (const Bar& b : kBars) placeBar(GroupBox3, b);
+    for (const Origin origin : {kNumerator, kDenominator}) {
+        for (const FixedText& t : kBracketTexts) placeText(GroupBox3, t, origin);
+        for (const Bar& b : kBracketBars) placeBar(GroupBox3, b, origin);
+    }
+    for (const ValueLabel& v : kValueLabels) {
+        QLabel* l = textLabel(GroupBox3, QString(), v.x, v.y, v.look);
+        l->setObjectName(QLatin1String(v.name));
+        l->setAlignment(v.alignment);
+        l->resize(v.width, QFontMetrics(l->font()).height() + 2);
+        this->*v.member = l;
+    }
+
+    // The detail panels of pattern A and of the 12-pulse case cover the
+    // formula in those views; the 12-pulse one lies in front.
+    for (Panel* p : {Panel82, Panel112}) {
+        p->setParent(GroupBox3);
+        p->move(6, 56);
+        p->raise();
+    }
+
+    Button13 = stepButton("Button13", QStringLiteral("計算"), [this] { Button13Click(); });
+    Button13->setParent(GroupBox3);
+
+    Button14 = new QPushButton(QStringLiteral("計算"), Panel59);
+    Button14->setObjectName(QStringLiteral("Button14"));
+    Button14->setGeometry(88, 19, 46, 23);
+    platform::onPress(Button14, [this] { Button14Click(); });
+}
+
+void TForm1::Button13Click() {
+    const bool hyouji57 = CheckBox6->isChecked();
+    const auto cell = [this](int i, int row) { return StringGrid4->cell(colFirstOrder + i, row); };
+    const auto setCell = [this](int i, int row, const QString& text) {
+        StringGrid4->setCell(colFirstOrder + i, row, text);
+    };
+
+    int completed = 0;         // orders whose rows 1 and 3 are written
+    bool order5Shown = false;  // the result labels of the 5th order are written
+    try {
+        for (int i = 0; i < orderCount; ++i) {
+            const int n = kOrders[i];
+            if (n == 5) {
+                const QString order = platform::formatFloat(QStringLiteral("#,##0"), n);
+                for (QLabel* l : {Label180, Label190, Label216}) l->setText(order);
+            }
+
+            // Each input shows as read, then is converted.
+            const auto input = [](const QString& text, std::initializer_list<QLabel*> labels) {
+                for (QLabel* l : labels) l->setText(text);
+                return readInput(text);
+            };
+            const double za = input(Edit11->text(), {Label198});
+            const double xlh = input(Edit12->text(), {Label181, Label191});
+            const double pn =
+                input(platform::isShown(Panel82) ? Edit14->text() : QStringLiteral("10000"), {Label188, Label196});
+            const double pch = input(Edit13->text(), {Label187, Label197});
+
+            const QString inText = cell(i, rowSono1In);
+            if (n == 5) Label203->setText(inText);
+            const double in = readInput(platform::removeThousands(inText));
+
+            const double r = (n * xlh / 100 - 1.0 / n) * pn / pch;
+            const double ratio = r / (n * za / 100 + r);
+            const double reduced = ratio * in;
+            if (n == 5) {
+                Label131->setText(Label203->text());
+                Label134->setText(blankIfZero(platform::formatFloat(QStringLiteral("#,##0.###"), ratio)));
+                Label206->setText(blankIfZero(platform::formatFloat(QStringLiteral("#,##0"), reduced)));
+                order5Shown = true;
+            }
+
+            // No verdict is given from a current that could not be computed:
+            // an undefined reduction (no capacitor), or a current or limit
+            // that sheet 1 left empty.
+            const QString limitText = cell(i, rowJougen);
+            const bool computed = std::isfinite(reduced) && !notComputed(inText) && !notComputed(limitText);
+            setCell(i, rowTeigengoIn, computed ? platform::formatFloat(QStringLiteral("#,##0"), reduced) : QString());
+            if (hyouji57 && n > 7) {
+                setCell(i, rowSono1In, QString());
+                setCell(i, rowTeigengoIn, QString());
+            }
+            QString judged = computed ? verdict(reduced, readResultCell(limitText)) : QString();
+            if (hyouji57 && n > 7) judged.clear();
+            setCell(i, rowTaisakuYouhi, judged);
+            completed = i + 1;
+        }
+    } catch (const platform::Error&) {
+        // A text that is not a number ends the run. What it did not complete
+        // shows nothing rather than the results of an earlier run.
+        for (int i = completed; i < orderCount; ++i) {
+            setCell(i, rowTeigengoIn, QString());
+            setCell(i, rowTaisakuYouhi, QString());
+        }
+        if (!order5Shown) {
+            for (QLabel* l : {Label131, Label134, Label203, Label206}) l->clear();
+        }
+    }
+}
+
+void TForm1::Button14Click() {
+    // The dialog writes Zs itself when the user registers.
+    platform::execModal(Form4);
+    if (!platform::isShown(Panel82)) Button13Click();
+}

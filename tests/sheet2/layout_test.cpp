@@ -1,0 +1,51 @@
+// Where the controls of the sheet-2 calculations sit: the right half that
+// holds the detail panels in front of the pattern-B formula, the button
+// beside Zs, and the hidden steps.
+#include "sheet2_fixture.h"
+
+#include "platform/colours.h"
+
+namespace {
+
+using SheetTwoLayoutTest = Sheet2Test;
+
+TEST_F(SheetTwoLayoutTest, DetailPanelsCoverTheFormulaOfTheRightHalf) {
+    const TForm1& f = *Form1;
+    EXPECT_EQ(f.GroupBox3->parentWidget(), f.Panel45);
+    EXPECT_EQ(f.GroupBox3->palette().color(QPalette::Window), platform::colours::kCream);
+    for (Panel* p : {f.Panel82, f.Panel112}) {
+        EXPECT_EQ(p->parentWidget(), f.GroupBox3);
+        EXPECT_EQ(p->pos(), QPoint(6, 56));
+    }
+    // Moving them keeps their own visibility: pattern A shows its panel.
+    EXPECT_TRUE(platform::isShown(f.Panel82));
+    EXPECT_FALSE(platform::isShown(f.Panel112));
+
+    // The 12-pulse panel lies in front of the pattern-A panel, and both in
+    // front of every label of the formula.
+    const QObjectList& stack = f.GroupBox3->children();
+    const auto place = [&](const QObject* o) { return stack.indexOf(const_cast<QObject*>(o)); };
+    EXPECT_GT(place(f.Panel112), place(f.Panel82));
+    for (QLabel* l : {f.Label134, f.Label203, f.Label206}) {
+        EXPECT_EQ(l->parentWidget(), f.GroupBox3);
+        EXPECT_LT(place(l), place(f.Panel82));
+    }
+}
+
+TEST_F(SheetTwoLayoutTest, StepButtonsAreHiddenAndTheCableButtonSitsBesideZs) {
+    const TForm1& f = *Form1;
+    EXPECT_EQ(f.Button14->parentWidget(), f.Panel59);
+    EXPECT_EQ(f.Button14->text(), "計算"_q);
+    EXPECT_TRUE(platform::isShown(f.Button14));
+    EXPECT_GT(f.Button14->x(), f.Edit11->geometry().right());
+
+    EXPECT_EQ(f.Button13->parentWidget(), f.GroupBox3);
+    EXPECT_EQ(f.Button21->parentWidget(), f.Panel98);
+    EXPECT_EQ(f.Button22->parentWidget(), f.Panel98);
+    EXPECT_EQ(f.Button29->parentWidget(), f.Panel82);
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.Panel98), static_cast<QWidget*>(f.Button13), static_cast<QWidget*>(f.Button29)})
+        EXPECT_FALSE(platform::isShown(w)) << w->objectName().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The detailed calculation of orders 5 and 7: the ohm method in the three
+// high-voltage configurations, the percent method behind the power
+// transformer, the verdicts, the content rates, and every way the calculation
+// fails into the missing-input page.
+#include "sheet2_fixture.h"
+
+#include <functional>
+
+namespace {
+
+class PatternATest : public Sheet2Test {
+protected:
+    void SetUp() override {
+        Sheet2Test::SetUp();
+        TForm1& f = *Form1;
+        f.ComboBox1->setCurrentText("6.6kV"_q);
+        f.Edit10->setText("12.5"_q);
+        f.Edit12->setText("6"_q);
+        f.Edit13->setText("50"_q);
+        f.Edit15->setText("7.02"_q);
+        f.Edit18->setText("6"_q);
+        f.Edit16->setText("30"_q);
+        f.Edit17->setText("7.02"_q);
+        handOver(0, "2500.0"_q, "1750.0"_q);
+        handOver(1, "1500.0"_q, "1250.0"_q);
+        configure(Configuration::HvL1C1);
+    }
+    void run() {
+        Form1->Button21Click();
+        Form1->Button22Click();
+    }
+    // A run that completed and drew the detailed page.
+    void expectCompleted() {
+        EXPECT_TRUE(Form1->patternAComplete);
+        ASSERT_FALSE(Form1->Button29Tags.empty());
+        EXPECT_EQ(Form1->Button29Tags.back(), 0);
+        EXPECT_EQ(Form1->Button29Tag, 0);
+    }
+    // A run that failed: the missing-input page, and no reduced current or
+    // verdict of orders 5 and 7 left from an earlier run.
+    void expectFailed() {
+        EXPECT_FALSE(Form1->patternAComplete);
+        ASSERT_FALSE(Form1->Button29Tags.empty());
+        EXPECT_EQ(Form1->Button29Tags.back(), 1);
+        EXPECT_EQ(Form1->Button29Tag, 0);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(cell(i, 1), QString()) << "order position " << i;
+            EXPECT_EQ(cell(i, 3), QString()) << "order position " << i;
+        }
+    }
+};
+
+struct OhmCase {
+    Configuration configuration;
+    const char* name;
+    std::vector<QString> worked;  // st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_I5, st_V5, st_％V5, st_II5, st_III5
+    std::vector<QString> reduced;
+    std::vector<QString> verdicts;
+};
+
+TEST_F(PatternATest, OhmMethodWorkedTextsAndReducedCurrentsPerConfiguration) {
+    const OhmCase cases[] = {
+        {Configuration::HvL1C1, "HvL1C1",
+         texts({"1.524", "98.56", "", "98.56", "0.985", "2462", "132", "2.0", "773", "1689.0"}),
+         texts({"1689.0", "1348.0"}), texts({"否", "要"})},
+        {Configuration::HvL2C2, "HvL2C2",
+         texts({"1.524", "98.56", "164.27", "61.6", "0.976", "2440", "132", "2.0", "1237", "1203.0"}),
+         texts({"1203.0", "1259.0"}), texts({"否", "要"})},
+        // Capacitor No.2 without a reactor is capacitive at every order.
+        {Configuration::HvL1C2, "HvL1C2",
+         texts({"1.524", "98.56", "-328.54", "140.8", "0.989", "2472", "132", "2.0", "541", "1931.0"}),
+         texts({"1931.0", "1524.0"}), texts({"要", "要"})},
+    };
+    for (const OhmCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(c.configuration);
+        run();
+        expectCompleted();
+        const TForm1& f = *Form1;
+        EXPECT_EQ(f.st_vs, "6.6"_q);
+        EXPECT_EQ(f.st_n, "5"_q);
+        EXPECT_EQ(f.st_In, "2500.0"_q);
+        EXPECT_EQ(std::vector<QString>({f.st_Zs, f.st_ZLC51, f.st_ZLC52, f.st_ZLC, f.st_α, f.st_I5, f.st_V5, f.st_pctV5,
+                                        f.st_II5, f.st_III5}),
+                  c.worked);
+        EXPECT_EQ(cell(0, 1), c.reduced[0]);
+        EXPECT_EQ(cell(1, 1), c.reduced[1]);
+        EXPECT_EQ(cell(0, 3), c.verdicts[0]);
+        EXPECT_EQ(cell(1, 3), c.verdicts[1]);
+    }
+}
+
+TEST_F(PatternATest, SingleBranchIgnoresTheHiddenNumberTwoInputs) {
+    // Letters would fail the run if the hidden inputs were read.
+    Form1->Edit16->setText("abc"_q);
+    Form1->Edit17->setText("abc"_q);
+    Form1->Edit18->setText("abc"_q);
+    Form1->st_ZLC52 = "left over"_q;
+    run();
+    expectCompleted();
+    EXPECT_EQ(Form1->st_ZLC52, QString());
+    EXPECT_EQ(Form1->st_ZLC, "98.56"_q);
+    EXPECT_EQ(cell(0, 1), "1689.0"_q);
+}
+
+TEST_F(PatternATest, PercentMethodChainsUnroundedValuesAndUsesThePassOrderForTheTransformer) {
+    configure(Configuration::LvL1C1);
+    Form1->Edit15->setText("0.44"_q);
+    Form1->Edit14->setText("500"_q);
+    Form1->Edit19->setText("4"_q);
+    // The percent method takes In from the copies of sheet 1, without separators.
+    Form1->st2_II5 = "2,500.0"_q;
+    run();
+    expectCompleted();
+    const TForm1& f = *Form1;
+    EXPECT_EQ(std::vector<QString>({f.st_pctZs5, f.st_pctZT5, f.st_pctZST5, f.st_pctZLC5, f.st_pctα, f.st_pctI5,
+                                    f.st_pctZTLC5, f.st_pctII5, f.st_pctIII5}),
+              texts({"35.0", "400.0", "435.0", "2263.5", "0.839", "2097", "2663", "657", "1440.1"}));
+    // %III5 is the difference of the raised values, not of "2097" and "657".
+    EXPECT_EQ(cell(0, 1), "1440.1"_q);
+    // The 7th-order pass puts the transformer at 80 x 7 = 560 % (with 400 % it
+    // would be 1268.7).
+    EXPECT_EQ(cell(1, 1), "1239.2"_q);
+    EXPECT_EQ(cell(0, 3), "否"_q);
+    EXPECT_EQ(cell(1, 3), "否"_q);
+    // The ohm texts are written too, from capacitor No.1 alone.
+    EXPECT_EQ(f.st_ZLC51, "0.39"_q);
+    EXPECT_EQ(f.st_ZLC52, QString());
+}
+
+TEST_F(PatternATest, ReducedCurrentEqualToItsLimitNeedsMeasures) {
+    struct Case {
+        const char* limit;
+        const char* verdict;
+    };
+    const Case cases[] = {{"1689.0", "要"}, {"1,689.0", "要"}, {"1689.1", "否"}, {"1688.9", "要"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        handOver(0, "2500.0"_q, QString::fromLatin1(c.limit));
+        run();
+        EXPECT_EQ(cell(0, 1), "1689.0"_q);
+        EXPECT_EQ(cell(0, 3), QString::fromUtf8(c.verdict));
+    }
+}
+
+TEST_F(PatternATest, OnlyOrdersFiveAndSevenAreJudgedWhileHyouji57IsSet) {
+    for (int i = 2; i < 8; ++i) handOver(i, QString(), "500.0"_q);
+    fillRow(3, "要"_q);
+    run();
+    EXPECT_EQ(resultRow(3), texts({"否", "要", "", "", "", "", "", ""}));
+
+    // Without it every order is judged from what row 1 holds.
+    platform::setChecked(Form1->CheckBox6, false);
+    Form1->StringGrid4->setCell(3, 1, "600"_q);
+    run();
+    EXPECT_EQ(resultRow(3), texts({"否", "要", "要", "否", "否", "否", "否", "否"}));
+}
+
+TEST_F(PatternATest, EmptyContentRateTakesItsDefaultInTheSameRun) {
+    struct Case {
+        const char* juden;
+        QLineEdit* TForm7::*edit;
+        const char* emptied;
+        const char* fallback;
+        const char* v5;
+    };
+    const Case cases[] = {
+        {"6.6kV", &TForm7::Edit1, "", "2.0", "132"},
+        {"6.6kV", &TForm7::Edit1, " ", "2.0", "132"},
+        {"22kV", &TForm7::Edit3, "", "1.0", "220"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.juden) + " '" + c.emptied + "'");
+        Form1->ComboBox1->setCurrentText(QString::fromLatin1(c.juden));
+        (Form7->*c.edit)->setText(QString::fromLatin1(c.emptied));
+        run();
+        expectCompleted();
+        EXPECT_EQ((Form7->*c.edit)->text(), QString::fromLatin1(c.fallback));
+        EXPECT_EQ(Form1->st_pctV5, QString::fromLatin1(c.fallback));
+        EXPECT_EQ(Form1->st_V5, QString::fromLatin1(c.v5));
+    }
+}
+
+TEST_F(PatternATest, ThreePointThreeKilovoltsComputesAtItsOwnVoltageWithTheHighVoltageContents) {
+    Form1->st_vs = "6.6"_q;  // left by an earlier project
+    Form1->ComboBox1->setCurrentText("3.3kV"_q);
+    Form7->Edit1->setText("3.0"_q);
+    Form7->Edit3->setText("1.5"_q);
+    run();
+    expectCompleted();
+    EXPECT_EQ(Form1->st_vs, "3.3"_q);
+    EXPECT_EQ(Form1->st_Zs, "0.762"_q);
+    EXPECT_EQ(Form1->st_pctV5, "3.0"_q);
+    EXPECT_EQ(Form1->st_V5, "99"_q);
+}
+
+TEST_F(PatternATest, LettersInAnInputDrawTheMissingInputPageUntilTheNextValidRun) {
+    run();
+    expectCompleted();
+    ASSERT_EQ(cell(0, 1), "1689.0"_q);
+
+    Form1->Edit10->setText("abc"_q);
+    run();
+    expectFailed();
+
+    Form1->Edit10->setText("12.5"_q);
+    run();
+    expectCompleted();
+    EXPECT_EQ(cell(0, 1), "1689.0"_q);
+    EXPECT_EQ(cell(1, 3), "要"_q);
+}
+
+TEST_F(PatternATest, ValuesThatCannotBeComputedFailInsteadOfGivingAVerdict) {
+    struct Case {
+        const char* name;
+        std::function<void(PatternATest&)> setUp;
+    };
+    const Case cases[] = {
+        {"empty capacitor capacity", [](PatternATest&) { Form1->Edit13->setText(QString()); }},
+        {"zero capacitor capacity", [](PatternATest&) { Form1->Edit13->setText("0"_q); }},
+        {"zero breaking capacity", [](PatternATest&) { Form1->Edit10->setText("0"_q); }},
+        {"no branch shown",
+         [](PatternATest&) {
+             Form1->Panel61->hide();
+             Form1->Panel63->hide();
+         }},
+        {"no receiving voltage",
+         [](PatternATest&) {
+             Form1->st_vs.clear();
+             Form1->ComboBox1->setCurrentText("77kV"_q);
+         }},
+        {"12-pulse configuration", [](PatternATest& t) { t.configure(Configuration::TwelvePulse); }},
+        {"order 5 not computed on sheet 1", [](PatternATest& t) { t.handOver(0, QString(), "1750.0"_q); }},
+        {"limit of order 7 not computed", [](PatternATest& t) { t.handOver(1, "1500.0"_q, QString()); }},
+        {"percent method without transformer capacity",
+         [](PatternATest& t) {
+             t.configure(Configuration::LvL1C1);
+             Form1->Edit19->setText("4"_q);
+             Form1->Edit14->setText(QString());
+         }},
+        {"percent method without the corrected current",
+         [](PatternATest& t) {
+             t.configure(Configuration::LvL1C1);
+             Form1->Edit14->setText("500"_q);
+             Form1->Edit19->setText("4"_q);
+             Form1->st2_II7.clear();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh project for each case, computed once before the change.
+        TearDown();
+        SetUp();
+        run();
+        expectCompleted();
+        c.setUp(*this);
+        run();
+        expectFailed();
+    }
+}
+
+TEST_F(PatternATest, EmptyCapacitorCapacityIsShownAsZero) {
+    Form1->Edit13->setText(QString());
+    run();
+    expectFailed();
+    EXPECT_EQ(Form1->st_Qc1, "0"_q);
+}
+
+}  // namespace
