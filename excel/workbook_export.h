@@ -52,7 +52,8 @@ inline const QString sheet1Name = QStringLiteral("高調波流出電流計算書
 platform::Workbook buildWorkbook(const TForm1& form, const ProgressSteps::Report& report,
                                  const PictureStep& pictures = {});
 
-// The worksheets, each on the worksheet handed to it.
+// The worksheets, each on the worksheet handed to it and counting its steps;
+// the build names the first, the second names itself.
 void writeSheet1(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
 void writeSheet2(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
 
