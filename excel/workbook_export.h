@@ -1,0 +1,78 @@
+// The workbook of the calculation sheets: built from the main window's
+// controls as they stand, worksheet by worksheet, with a step counter that
+// drives the export's progress bar. The export command writes the result.
+#pragma once
+
+#include "platform/workbook.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TForm1;
+
+namespace excel {
+
+// The steps of one build. Each step adds one to the counter and reports it;
+// the report goes to the progress bar, which the caller keeps within its range.
+class ProgressSteps {
+public:
+    using Report = std::function<void(int position)>;
+    explicit ProgressSteps(Report report) : report_(std::move(report)) {}
+
+    void step() { advance(1); }
+    // Advances by several steps at once.
+    void advance(int steps) {
+        count_ += steps;
+        repeat();
+    }
+    // Reports the current count again without advancing.
+    void repeat() {
+        if (report_) report_(count_);
+    }
+    int count() const { return count_; }
+
+private:
+    Report report_;
+    int count_ = 0;
+};
+
+// Inserts the pictures of the second worksheet, which is then the active one;
+// it reports `steps.repeat()` after each picture. The build selects A1 after it.
+using PictureStep = std::function<void(platform::Worksheet& second, ProgressSteps& steps)>;
+
+inline const QString sheet1Name = QStringLiteral("高調波流出電流計算書（その１）");
+
+// Builds the whole workbook: at least three worksheets, the first named and
+// written from sheet 1, the second written from sheet 2 while sheet 2 is
+// required (Panel44 shown), the pictures through `pictures`, and at the end
+// the first worksheet active with A1 selected and the gridlines hidden on the
+// worksheets written. `report` receives the position of every step.
+platform::Workbook buildWorkbook(const TForm1& form, const ProgressSteps::Report& report,
+                                 const PictureStep& pictures = {});
+
+// The worksheets, each on the worksheet handed to it and counting its steps;
+// the build names the first, the second names itself.
+void writeSheet1(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
+void writeSheet2(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
+
+// The page set-up shared by both worksheets, in two halves around the
+// worksheet's column widths and row heights: fitted to one page with the two
+// manual breaks (before the column of `vBreak` and the row of `hBreak`), then
+// centred on landscape A4.
+void beginPageSetup(platform::Worksheet& sheet, const QString& vBreak, const QString& hBreak);
+void endPageSetup(platform::Worksheet& sheet);
+
+// Cell values. Every text goes in as a string exactly as the program shows it
+// (never as a formula or a date); only a cell that is given a number format
+// holds a number, when its text reads as one, so that the format can act.
+void putText(platform::Range range, const QString& text);
+// For the cells that are given a number format.
+void putNumberOrText(platform::Range range, const QString& text);
+// The number a text reads as for putNumberOrText: blanks around it trimmed, every
+// "," removed, then an optional sign and decimal digits with an optional point
+// (".5" and "5." included, no exponent). Empty when it reads as none.
+std::optional<double> numberFromText(const QString& text);
+
+}  // namespace excel
