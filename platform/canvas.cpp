@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -98,6 +99,12 @@ int fontPixelSize(int points, int dpi) {
 void paintElement(QPainter& painter, const CanvasElement& e) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // On an image Qt fills dot (x, y) for a line or box corner at (x, y); a
+    // vector page (PDF, printer) centres the stroke on the coordinate instead.
+    // Half a dot in puts it on the same dot there too.
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool vectorPage = engine && engine->type() != QPaintEngine::Raster;
+    if (vectorPage && e.shape != Shape::Arc && e.shape != Shape::Text) painter.translate(0.5, 0.5);
     switch (e.shape) {
         case Shape::Line:
             painter.setPen(windowsPen(e));
