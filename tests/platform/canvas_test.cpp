@@ -5,6 +5,7 @@
 #include "platform/colours.h"
 #include "platform/decimal.h"
 #include "platform/fonts.h"
+#include "support/canvas_samples.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -270,25 +271,6 @@ TEST(Canvas, StateStaysFromCallToCallAndAcrossSurfaces) {
     EXPECT_EQ(canvas.brushColour(), colours::kWhite);
 }
 
-// The reactor coil of the circuit diagrams: an opening arc, then n + 1 turns of
-// a small back loop and a large arc, every coordinate mapped by itself.
-void drawCoil(Canvas& canvas, Decimal scale, int b, int t, int n) {
-    auto m = [scale](int v) { return (v * scale).round(); };
-    auto arc = [&](int l, int tp, int r, int bt, int x1, int y1, int x2, int y2) {
-        canvas.arc(m(l), m(tp), m(r), m(bt), m(x1), m(y1), m(x2), m(y2));
-    };
-    arc(b - 40, t, b + 40, t + 50, b - 40, t + 50, b, t);
-    for (int i = 0; i <= n; ++i) {
-        const int d = 27 * i, e = 27 * (i + 1);
-        arc(b - 30, t + 34 + d, b - 20, t + 44 + d, b - 28, t + 36 + d, b - 28, t + 42 + d);
-        if (i < n) {
-            arc(b - 40, t + e, b + 40, t + 50 + e, b - 40, t + 50 + e, b - 25, t + 10 + e);
-        } else {
-            arc(b - 40, t + e, b + 40, t + 50 + e, b, t + 50 + e, b - 25, t + 10 + e);
-        }
-    }
-}
-
 // Inked dots connected to `seed` (eight neighbours), and all inked dots.
 std::pair<int, int> reachableAndInked(const QImage& image, QPoint seed) {
     std::vector<char> seen(image.width() * image.height(), 0);
@@ -330,7 +312,7 @@ TEST(Canvas, CoilIsOneContinuousLineOfTurns) {
         QImage image = whiteImage(m(c.b + 60), m(bottom + 20));
         ImageSurface surface(&image);
         Canvas canvas(&surface);
-        drawCoil(canvas, scale, c.b, c.t, c.n);
+        samples::drawCoil(canvas, scale, c.b, c.t, c.n);
 
         // The top of the coil is where its lead comes in, and everything drawn
         // hangs together from there.

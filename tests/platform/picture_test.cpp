@@ -3,9 +3,11 @@
 #include "platform/picture.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "support/canvas_samples.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 
 namespace {
@@ -101,6 +103,32 @@ TEST(Picture, WidgetShowsTheImageAndReportsLeftClicks) {
     EXPECT_EQ(clicks, 1);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});  // a release without a press
     EXPECT_EQ(clicks, 1);
+}
+
+// The sample page drawn on a picture by the same routine as on paper, at a
+// screen scale: the rules land on their dots and the sizes are 96-dpi sizes.
+TEST(Picture, SamplePageAtScreenScale) {
+    Picture picture(nullptr, QStringLiteral("Image16"), QSize(548, 526));
+    Recording recording;
+    picture.canvas().setRecording(&recording);
+    clearPicture(picture);
+    samples::drawSamplePage(picture.canvas(), Decimal("0.08"), 1, QStringLiteral("画面"));
+    using L = samples::SampleLayout;
+    const QImage& image = picture.image();
+    EXPECT_NE(image.pixel(100, 56), qRgb(255, 255, 255));  // thin rule at 700 x 0.08
+    EXPECT_EQ(image.pixel(100, 55), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(100, 57), qRgb(255, 255, 255));
+    for (int y = 88 - 4; y <= 88 + 4; ++y) EXPECT_NE(image.pixel(100, y), qRgb(255, 255, 255)) << y;  // 10-dot rule
+    const auto texts = recording.of(Shape::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[1].p1, QPoint(48, 152));
+    EXPECT_EQ(texts[1].pointSize, L::minchoPoints);
+    EXPECT_EQ(texts[1].pixelSize, 9);
+
+    const QString shots = qEnvironmentVariable("SELVANE_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(image.save(QDir(shots).filePath(QStringLiteral("picture-sample.png"))));
+    }
 }
 
 }  // namespace
