@@ -133,6 +133,11 @@ TEST(Canvas, PrimitivesOnTheRecordingAndOnAnImage) {
          arcElement({10, 70}, {50, 110}, {30, 70}, {50, 90}),
          {{10, 90}, {30, 109}},
          {{43, 76}}},
+        {"arc with equal rays is the whole ellipse",
+         [](Canvas& c) { c.arc(60, 30, 80, 50, 80, 40, 80, 40); },
+         arcElement({60, 30}, {80, 50}, {80, 40}, {80, 40}),
+         {{60, 40}, {79, 40}, {70, 30}, {70, 49}},
+         {{70, 40}, {80, 40}}},
     };
     for (const PrimitiveCase& c : cases) {
         SCOPED_TRACE(c.what);
