@@ -4,6 +4,7 @@
 // handlers are split by concern over several files of this folder.
 #pragma once
 
+#include "platform/picture.h"
 #include "platform/stringgrid.h"
 #include "printing/page_scale.h"
 
@@ -267,7 +268,13 @@ public:
     QPushButton* Button16;  // "削除" (hidden)
 
     // --- sheet-2 pictures --------------------------------------------------------
-    void buildPictures();  // the pictures of sheet 2 (construction)
+    void buildPictures();        // the pictures of sheet 2 (construction)
+    platform::Picture* Image2;   // single-line diagram, 390 x 320, on Panel67
+    platform::Picture* Image14;  // equivalent circuit, 390 x 247, on Panel67 under Image2
+    Panel* Panel89;              // frame of Image16 inside Panel82
+    platform::Picture* Image16;  // detailed calculation, 548 x 526
+    platform::Picture* Image6;   // 12-pulse circuit, 390 x 350, on Panel100 behind Edit24 and Edit25
+    platform::Picture* Image7;   // 12-pulse calculation, 548 x 526, on Panel112
 
     // --- sheet 2: pattern A -------------------------------------------------------
     void buildPatternA();  // (construction)

@@ -1,0 +1,134 @@
+// The picture control: white at start, its canvas keeping its state from one
+// drawing to the next, the widget showing the image, and the click.
+#include "platform/picture.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+#include "support/canvas_samples.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+namespace {
+
+using namespace platform;
+
+bool allWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+        }
+    }
+    return true;
+}
+
+// The way every drawing of a picture starts: a white box past its borders, then a clear brush.
+void clearPicture(Picture& picture) {
+    Canvas& c = picture.canvas();
+    c.setBrushColour(colours::kWhite);
+    c.rectangle(-5, -5, picture.width() + 5, picture.height() + 5);
+    c.setBrushStyle(BrushStyle::Clear);
+}
+
+TEST(Picture, StartsWhiteAtItsFixedSize) {
+    Picture picture(nullptr, QStringLiteral("Image14"), QSize(390, 247));
+    EXPECT_EQ(picture.objectName(), QStringLiteral("Image14"));
+    EXPECT_EQ(picture.size(), QSize(390, 247));
+    EXPECT_EQ(picture.minimumSize(), picture.maximumSize());
+    EXPECT_EQ(picture.image().size(), QSize(390, 247));
+    EXPECT_EQ(picture.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture.image().depth(), 32);
+    EXPECT_TRUE(allWhite(picture.image()));
+    EXPECT_EQ(picture.canvas().dpi(), QSize(96, 96));
+}
+
+TEST(Picture, CanvasStateCarriesFromOneDrawingToTheNext) {
+    Picture picture(nullptr, QStringLiteral("Image14"), QSize(120, 60));
+    Recording recording;
+    picture.canvas().setRecording(&recording);
+
+    // First drawing: clears, sets a face, a size and a colour, writes a caption.
+    clearPicture(picture);
+    picture.canvas().setFontFace(kPMincho);
+    picture.canvas().setFontSize(10);
+    picture.canvas().setFontColour(colours::kNavy);
+    picture.canvas().moveTo(10, 50);
+    picture.canvas().lineTo(100, 50);
+    picture.canvas().textOut(8, 12, QStringLiteral("系統側"));
+    EXPECT_FALSE(allWhite(picture.image()));
+
+    // Second drawing relies on what the first left: its clearing box must
+    // whiten the picture although the brush was left clear, and its caption
+    // takes the face, size and colour set before.
+    recording.clear();
+    clearPicture(picture);
+    EXPECT_TRUE(allWhite(picture.image()));
+    picture.canvas().textOut(8, 30, QStringLiteral("Ｚs"));
+    picture.canvas().lineTo(100, 10);  // the pen starts where the first drawing left it
+
+    ASSERT_EQ(recording.elements.size(), 3u);
+    EXPECT_EQ(recording.elements[0].brushStyle, BrushStyle::Solid);
+    EXPECT_EQ(recording.elements[0].brushColour, colours::kWhite);
+    const CanvasElement& text = recording.elements[1];
+    EXPECT_EQ(text.face, kPMincho);
+    EXPECT_EQ(text.pixelSize, 13);
+    EXPECT_EQ(text.fontColour, colours::kNavy);
+    EXPECT_EQ(text.brushStyle, BrushStyle::Clear);
+    EXPECT_EQ(recording.elements[2].p1, QPoint(100, 50));
+}
+
+TEST(Picture, WidgetShowsTheImageAndReportsLeftClicks) {
+    Picture picture(nullptr, QStringLiteral("Image2"), QSize(80, 40));
+    clearPicture(picture);
+    picture.canvas().setPenColour(colours::kRed);
+    picture.canvas().rectangle(10, 10, 30, 20);
+    EXPECT_EQ(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), picture.image());
+
+    int clicks = 0;
+    QObject::connect(&picture, &Picture::clicked, [&] { ++clicks; });
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        QMouseEvent event(type, QPointF(at), picture.mapToGlobal(QPointF(at)), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(&picture, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, {6, 5});
+    EXPECT_EQ(clicks, 1);
+    send(QEvent::MouseButtonPress, Qt::RightButton, {5, 5});
+    send(QEvent::MouseButtonRelease, Qt::RightButton, {5, 5});
+    EXPECT_EQ(clicks, 1);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, {200, 5});  // released off the picture
+    EXPECT_EQ(clicks, 1);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});  // a release without a press
+    EXPECT_EQ(clicks, 1);
+}
+
+// The sample page drawn on a picture by the same routine as on paper, at a
+// screen scale: the rules land on their dots and the sizes are 96-dpi sizes.
+TEST(Picture, SamplePageAtScreenScale) {
+    Picture picture(nullptr, QStringLiteral("Image16"), QSize(548, 526));
+    Recording recording;
+    picture.canvas().setRecording(&recording);
+    clearPicture(picture);
+    samples::drawSamplePage(picture.canvas(), Decimal("0.08"), 1, QStringLiteral("画面"));
+    using L = samples::SampleLayout;
+    const QImage& image = picture.image();
+    EXPECT_NE(image.pixel(100, 56), qRgb(255, 255, 255));  // thin rule at 700 x 0.08
+    EXPECT_EQ(image.pixel(100, 55), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(100, 57), qRgb(255, 255, 255));
+    for (int y = 88 - 4; y <= 88 + 4; ++y) EXPECT_NE(image.pixel(100, y), qRgb(255, 255, 255)) << y;  // 10-dot rule
+    const auto texts = recording.of(Shape::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[1].p1, QPoint(48, 152));
+    EXPECT_EQ(texts[1].pointSize, L::minchoPoints);
+    EXPECT_EQ(texts[1].pixelSize, 9);
+
+    const QString shots = qEnvironmentVariable("SELVANE_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(image.save(QDir(shots).filePath(QStringLiteral("picture-sample.png"))));
+    }
+}
+
+}  // namespace
