@@ -370,7 +370,7 @@ void Workbook::save(const QString& path) const {
         if (!sheet.displayGridlines()) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
         if (const auto& selection = sheet.selection())
             worksheet_set_selection(ws, selection->top, selection->left, selection->bottom, selection->right);
-        for (const Picture& picture : sheet.pictures())
+        for (const SheetPicture& picture : sheet.pictures())
             check(worksheet_insert_image_buffer(ws, picture.row, picture.col,
                                                 reinterpret_cast<const unsigned char*>(picture.data.constData()),
                                                 static_cast<size_t>(picture.data.size())));

@@ -84,7 +84,7 @@ struct PageSetup {
 };
 
 // A picture placed with its top left corner on a cell, in its own size.
-struct Picture {
+struct SheetPicture {
     int row = 0;
     int col = 0;
     QByteArray data;  // PNG, JPEG or BMP
@@ -161,7 +161,7 @@ public:
     const std::map<int, double>& rowHeights() const { return rowHeights_; }   // zero-based row -> points
     const std::set<int>& vPageBreaks() const { return vBreaks_; }             // zero-based column after the break
     const std::set<int>& hPageBreaks() const { return hBreaks_; }             // zero-based row after the break
-    const std::vector<Picture>& pictures() const { return pictures_; }
+    const std::vector<SheetPicture>& pictures() const { return pictures_; }
     const std::optional<CellRect>& selection() const { return selection_; }
     bool displayGridlines() const { return displayGridlines_; }
 
@@ -179,7 +179,7 @@ private:
     PageSetup pageSetup_;
     std::set<int> vBreaks_;
     std::set<int> hBreaks_;
-    std::vector<Picture> pictures_;
+    std::vector<SheetPicture> pictures_;
     std::optional<CellRect> selection_;
     bool displayGridlines_ = true;
 };
