@@ -275,6 +275,10 @@ public:
     platform::Picture* Image16;  // detailed calculation, 548 x 526
     platform::Picture* Image6;   // 12-pulse circuit, 390 x 350, on Panel100 behind Edit24 and Edit25
     platform::Picture* Image7;   // 12-pulse calculation, 548 x 526, on Panel112
+    // Fills a picture white as each redraw starts: a white box from (-5, -5) to
+    // five pixels past the far corner, its outline outside the picture, then a
+    // clear brush so that what follows has no background.
+    static void clearPicture(platform::Picture* picture);
 
     // --- sheet 2: pattern A -------------------------------------------------------
     void buildPatternA();  // (construction)

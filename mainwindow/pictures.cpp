@@ -2,6 +2,8 @@
 // paint into and that keep their drawing until the next redraw.
 #include "mainwindow/BREVALD.h"
 
+#include "platform/colours.h"
+
 namespace {
 
 platform::Picture* picture(QWidget* parent, const char* name, int x, int y, int width, int height) {
@@ -30,4 +32,11 @@ void TForm1::buildPictures() {
     Image6->lower();
 
     Image7 = picture(Panel112, "Image7", 4, 30, 548, 526);
+}
+
+void TForm1::clearPicture(platform::Picture* picture) {
+    platform::Canvas& c = picture->canvas();
+    c.setBrushColour(platform::colours::kWhite);
+    c.rectangle(-5, -5, picture->width() + 5, picture->height() + 5);
+    c.setBrushStyle(platform::BrushStyle::Clear);
 }

@@ -241,4 +241,7 @@ void TForm1::Button22Click() {
     }
 }
 
-void TForm1::Button29Click() { Button29Tags.push_back(Button29Tag); }
+void TForm1::Button29Click() {
+    clearPicture(Image16);
+    Button29Tags.push_back(Button29Tag);
+}
