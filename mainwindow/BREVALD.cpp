@@ -147,6 +147,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     buildPatternA();
     buildTwelvePulse();
     buildViews();
+    buildDiagrams();
+    buildDetailPages();
+    buildTwelvePulseDrawings();
+    buildPrinting();
 }
 
 void TForm1::buildMenu() {

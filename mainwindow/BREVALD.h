@@ -360,6 +360,19 @@ public:
     void Button27Click();                // the view of the chosen configuration
     void configurationView(bool quiet);  // quiet: no question, no warning box
 
+    // --- sheet-2 drawings: single-line diagram and equivalent circuit ----------
+    void buildDiagrams();  // (construction)
+    void Button23Click();  // draw the single-line diagram into Image2
+    void Button25Click();  // draw the equivalent circuit into Image14
+    QPushButton* Button23;
+    QPushButton* Button25;
+
+    // --- sheet-2 drawings: the detailed pages ---------------------------------------
+    void buildDetailPages();  // (construction)
+
+    // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
+    void buildTwelvePulseDrawings();  // (construction)
+
     // --- printing ----------------------------------------------------------------
     // The scale of the current print job; print state, never saved.
     int XDPI = 0;
@@ -369,6 +382,7 @@ public:
     platform::Decimal fs;
     QString p_size;
     double fs1 = 0;
+    void buildPrinting();  // (construction)
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

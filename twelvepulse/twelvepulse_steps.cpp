@@ -1,0 +1,5 @@
+// The steps that draw the circuit and the written-out calculation of two
+// transformers with complementary windings, on screen and on paper.
+#include "mainwindow/BREVALD.h"
+
+void TForm1::buildTwelvePulseDrawings() {}
