@@ -66,7 +66,10 @@ public:
     void N5Click();       // menu "終了"
 
     // --- sheet 1 calculation --------------------------------------------------
-    void Button7Click();    // row calculation of row uy1
+    void Button7Click();  // row calculation of row uy1
+    // The row calculation of row uy1; false when a named row could not be
+    // computed (its results are then empty).
+    bool calculateRow();
     void Button10Click();   // Ki and rates of row uy1 from the class table
     void Button11Click();   // totals, limits, condition V, copies for sheet 2
     void Button30Click();   // judgement

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScrollBar>
 
 TEST_F(ProgramTest, FreshStartHoldsTheDefaultsOfTheRecord) {
     struct Case {
@@ -126,8 +127,23 @@ TEST_F(ProgramTest, WindowSizeIsFixed) {
     EXPECT_EQ(Form1->height(), 888);
     EXPECT_EQ(Form1->client()->width(), 1276);
     EXPECT_EQ(Form1->Panel43->width(), Form1->StringGrid1->width());
-    EXPECT_EQ(Form1->StringGrid1->width(), Form1->width() - 18);
     EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// All twenty rows and the eight orders show whole, with no scroll bar over
+// the 25th order, and the rates behind it stay out of sight.
+TEST_F(ProgramTest, EquipmentGridShowsEveryRowAndOrderWhole) {
+    Form1->show();
+    QCoreApplication::processEvents();
+    const platform::StringGrid* grid = Form1->StringGrid1;
+    EXPECT_EQ(grid->height(), 404);
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid->rowViewportPosition(0), 0);
+    EXPECT_LE(grid->rowViewportPosition(19) + grid->rowHeight(19), grid->viewport()->height());
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+    EXPECT_EQ(grid->columnViewportPosition(20) + grid->columnWidth(20), grid->viewport()->width());
+    EXPECT_LE(grid->geometry().right(), Form1->client()->width() - 1);
 }
 
 TEST_F(ProgramTest, DialogsAreFreedWhileTheMainWindowIsStillWhole) {
