@@ -66,10 +66,7 @@ public:
     void N5Click();       // menu "終了"
 
     // --- sheet 1 calculation --------------------------------------------------
-    void Button7Click();  // row calculation of row uy1
-    // The row calculation of row uy1; false when a named row could not be
-    // computed (its results are then empty).
-    bool calculateRow();
+    void Button7Click();    // row calculation of row uy1
     void Button10Click();   // Ki and rates of row uy1 from the class table
     void Button11Click();   // totals, limits, condition V, copies for sheet 2
     void Button30Click();   // judgement
@@ -79,6 +76,9 @@ public:
     // two-decimal form ends in 5 is raised by 0.01 in place (later steps go on
     // with the raised value), then it is formatted with the mask.
     static QString sisyagonyu(double& value, const QString& mask);
+    // The row calculation of row uy1; false when a named row could not be
+    // computed (its results are then empty).
+    bool calculateRow();
 
     // --- steps of later commands (present, filled by their own units) ---------
     void Button5Click();   // sheet toggle
