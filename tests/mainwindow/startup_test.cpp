@@ -7,8 +7,11 @@
 
 #include "platform/events.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QScrollBar>
 
 TEST_F(ProgramTest, FreshStartHoldsTheDefaultsOfTheRecord) {
@@ -173,4 +176,21 @@ TEST_F(ProgramTest, PictureOfSheet1) {
     EXPECT_TRUE(Form1->grab().save(QDir(dir).filePath(QStringLiteral("sheet1.png"))));
     Form1->Panel45->show();
     EXPECT_TRUE(Form1->grab().save(QDir(dir).filePath(QStringLiteral("sheet2.png"))));
+}
+
+// Every single-line field and editable combo box of the program, as the
+// forms are made at start, keeps one line and takes long texts whole.
+TEST_F(ProgramTest, EveryTextFieldOfTheProgramKeepsOneLine) {
+    int fields = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
+        SCOPED_TRACE((edit->window()->objectName() + QLatin1Char('.') + edit->objectName()).toStdString());
+        ++fields;
+        edit->setText(QStringLiteral("一行目\r\n二行目"));
+        EXPECT_EQ(edit->text(), QStringLiteral("一行目"));
+        edit->setText(QString(40000, QLatin1Char('9')));
+        EXPECT_EQ(edit->text().size(), 40000);
+    }
+    EXPECT_GE(fields, 30);
 }
