@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray fileBytes(const QString& path) {
@@ -180,4 +182,15 @@ TEST_F(SettingsTest, PastedTwoLineCreatorRoundTripsAsOneLine) {
     EXPECT_EQ(Form1->Edit9->text(), QString());
     EXPECT_EQ(Form7->Edit1->text(), QStringLiteral("3.0"));
     EXPECT_EQ(Form7->Edit4->text(), QStringLiteral("0.5"));
+}
+
+// A FIFO in place of the settings file would hang the activation: it is
+// reported like an unreadable file, and the activation goes on.
+TEST_F(SettingsTest, FifoAsSettingsFileIsReportedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+    Form1->Edit8->setText(QStringLiteral("keep"));
+    Form1->FormActivate();
+    ASSERT_EQ(responder.messages.size(), 1u);
+    EXPECT_EQ(responder.messages[0].text, QStringLiteral("ファイル %1 を開けません。").arg(settingsPath()));
+    EXPECT_EQ(Form1->Edit8->text(), QStringLiteral("keep"));
 }
