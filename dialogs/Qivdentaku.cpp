@@ -263,6 +263,9 @@ void Tdentakukun::OperatorClick(QPushButton* key) {
         if (key->objectName() == QLatin1String(k.name)) chosen = &k;
     }
     if (!chosen) return;
+    // An operator after "＝" goes on from the shown result: the next key
+    // starts the second operand instead of clearing everything.
+    ikool = 0;
     Label2->setText(QString::fromUtf16(chosen->sign));
     if (kakunin == 1) {
         sy = QLatin1String(chosen->op);

@@ -110,6 +110,15 @@ constexpr ColumnCaption kColumnCaptions[] = {
 
 constexpr const char16_t* kOrderCaptions[] = {u"5次", u"7次", u"11次", u"13次", u"17次", u"19次", u"23次", u"25次"};
 
+// The equipment grid is as wide as its frame and its columns up to the 25th
+// order, each with its grid line: that column shows whole, and the columns
+// of the rates behind it stay out of sight.
+int equipmentGridWidth(const platform::StringGrid& grid) {
+    int width = 2 * grid.frameWidth();
+    for (int col = 0; col < kiki::colRyusyutsu + kiki::orderCount; ++col) width += grid.colWidth(col) + 1;
+    return width;
+}
+
 }  // namespace
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
@@ -261,7 +270,9 @@ void TForm1::buildSheet1() {
 
     // The equipment table.
     StringGrid1 = grid(c, "StringGrid1", kiki::colCount, kiki::rowCount, QRect(1, 100, kClientWidth - 18, 404));
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The vertical scroll bar shows only when the rows do not fit, and the
+    // twenty rows fit: it would cover the column of the 25th order.
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setRangeSelect(true);
     QFont mincho(platform::kMincho);
     mincho.setPointSize(9);
@@ -575,7 +586,7 @@ void TForm1::FormResize() {
     client_->setFixedWidth(kClientWidth);
     setFixedSize(kClientWidth, kWindowHeight);
     Panel1->setFixedWidth(width() + 200);
-    StringGrid1->resize(width() - 18, StringGrid1->height());
+    StringGrid1->resize(equipmentGridWidth(*StringGrid1), StringGrid1->height());
     Panel27->move(Panel27->x(), StringGrid1->geometry().bottom() + 1);
     Panel27->setFixedWidth(Panel1->width() - 19);
     Panel43->setFixedWidth(StringGrid1->width());

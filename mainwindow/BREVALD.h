@@ -80,6 +80,9 @@ public:
     // two-decimal form ends in 5 is raised by 0.01 in place (later steps go on
     // with the raised value), then it is formatted with the mask.
     static QString sisyagonyu(double& value, const QString& mask);
+    // The row calculation of row uy1; false when a named row could not be
+    // computed (its results are then empty).
+    bool calculateRow();
 
     // --- steps of later commands (present, filled by their own units) ---------
     void Button5Click();   // sheet toggle

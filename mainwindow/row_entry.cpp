@@ -59,8 +59,11 @@ void TForm1::StringGrid1DblClick() {
 
     // A row of the user's own class takes the rates of the classification
     // dialog. Button6 seeded them from the row, so they change only when
-    // that dialog set them anew.
-    if (StringGrid1->cell(kiki::colKairoSyubetu, row) == kUserClass) {
+    // that dialog set them anew, and only an entry closed with "登録" hands
+    // them over: a class picked and then left by the close box changes
+    // nothing in the row.
+    const bool registered = inp->result() == QDialog::Accepted;
+    if (registered && StringGrid1->cell(kiki::colKairoSyubetu, row) == kUserClass) {
         const auto working = rates();
         for (int i = 0; i < kiki::orderCount; ++i) StringGrid1->setCell(kiki::colHasseiryou + i, row, *working[i]);
     }
@@ -69,6 +72,8 @@ void TForm1::StringGrid1DblClick() {
 }
 
 void TForm1::Button6Click() {
+    // The dialog's result tells afterwards whether it closed with "登録".
+    inp->setResult(QDialog::Rejected);
     const int row = uy1;
     if (!isRowOfGrid(row)) return;
     auto cell = [this, row](int col) { return StringGrid1->cell(col, row); };

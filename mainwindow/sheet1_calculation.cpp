@@ -107,6 +107,28 @@ bool secondStepCellsComplete(const TForm1& form, int currentRow) {
     return true;
 }
 
+// Empties the computed figures of one row of the equipment table: ④, ⑦, ⑨,
+// ⑩ and ⑪. The entries, the class and its values stay.
+void clearRowResults(TForm1& form, int row) {
+    form.StringGrid1->setCell(kiki::colPi, row, QString());
+    for (int col = kiki::colToukaYouryou; col <= kiki::colRyusyutsu + kiki::orderCount - 1; ++col)
+        form.StringGrid1->setCell(col, row, QString());
+}
+
+// A table with a row that could not be computed gives no verdict: the totals
+// and per-order currents that the judgement would weigh are emptied, and the
+// user is told to check. The limits, gendoti and condition V stay as the
+// totals left them.
+void withholdJudgement(TForm1& form) {
+    for (int row : {rowPo, rowPoDash, rowStep2Youhi}) form.StringGrid2->setCell(colSheet1Totals, row, QString());
+    clearCells(form.StringGrid2, colFirstOrder, colFirstOrder + kiki::orderCount - 1, 0, 3);
+    clearCells(form.StringGrid4, colFirstJougen, colFirstJougen + kiki::orderCount - 1, rowSono1In, rowSono1In);
+    form.st2_II5.clear();
+    form.st2_II7.clear();
+    form.Label102->setText(bunUserChecks);
+    form.hantei = hanteiUserChecks;
+}
+
 }  // namespace
 
 QString TForm1::sisyagonyu(double& value, const QString& mask) {
@@ -117,12 +139,14 @@ QString TForm1::sisyagonyu(double& value, const QString& mask) {
     return platform::formatFloat(mask, value);
 }
 
-void TForm1::Button7Click() {
-    const int row = uy1;
-    if (StringGrid1->cell(kiki::colKikiMeisyou, row).isEmpty()) return;
+void TForm1::Button7Click() { calculateRow(); }
 
-    // A text that is not a number ends the row where it stands: what was
-    // written so far stays, and the totals are not run for this row.
+bool TForm1::calculateRow() {
+    const int row = uy1;
+    if (StringGrid1->cell(kiki::colKikiMeisyou, row).isEmpty()) return true;
+
+    // A text that is not a number ends the row where it stands, the totals
+    // it runs included.
     try {
         // ② is normalised so that a later run reads the same number again.
         const QString capacityText =
@@ -172,7 +196,13 @@ void TForm1::Button7Click() {
 
         Button11Click();
     } catch (const platform::Error&) {
+        // Results of an earlier run must not stand beside entries that could
+        // not be computed, or the totals would count an appliance that is not
+        // there (or leave out one that is). What the user typed stays.
+        clearRowResults(*this, row);
+        return false;
     }
+    return true;
 }
 
 void TForm1::Button10Click() {
@@ -382,15 +412,20 @@ void TForm1::Button12Click() {
         ~RestoreRow() { form.uy1 = row; }
     } restore{*this, savedRow};
 
+    bool rowFailed = false;
     for (int row = 0; row < kiki::rowCount; ++row) {
         uy1 = row;
-        Button7Click();
+        if (!calculateRow()) rowFailed = true;
     }
 
     // The judgement has no guard: a text that is not a number stops the whole
     // calculation here with the run-time's message, and the outcome shown
-    // stays as it was.
-    Button30Click();
+    // stays as it was. A named row that could not be computed leaves the
+    // totals incomplete, so no judgement is made from them.
+    if (rowFailed)
+        withholdJudgement(*this);
+    else
+        Button30Click();
 
     switch (hantei) {
         case hanteiSheet1Ends:

@@ -2,10 +2,14 @@
 
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/singleline.h"
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { mapJapaneseFaces(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    mapJapaneseFaces();
+    installSingleLineFields(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,6 +1,6 @@
 // The application object: an error that escapes an event handler is shown in
 // the run-time's error box and the program goes on, so no exception ever
-// crosses Qt's event loop.
+// crosses Qt's event loop. Its single-line fields keep one line each.
 #pragma once
 
 #include <QApplication>

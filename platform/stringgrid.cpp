@@ -177,12 +177,20 @@ void StringGrid::dragTo(const QPoint& viewportPos) {
 }
 
 bool StringGrid::mouseToCell(const QPoint& viewportPos, int& col, int& row) const {
+    col = -1;
+    row = -1;
+    // A point must lie on a cell the user can see: not beyond the viewport
+    // (over a scroll bar, outside the grid while a drag holds the mouse), and
+    // not in the blank space past the last column or row.
+    // (A grid that is not on screen has no laid-out viewport yet; only its
+    // cells decide then.)
+    if (isVisible() && !viewport()->rect().contains(viewportPos)) return false;
     const QModelIndex at = indexAt(viewportPos);
-    if (!at.isValid()) {
-        col = -1;
-        row = -1;
-        return false;
-    }
+    if (!at.isValid() || isColumnHidden(at.column()) || isRowHidden(at.row())) return false;
+    // The cell with its grid line at the right and at the bottom.
+    const QRect cellArea(columnViewportPosition(at.column()), rowViewportPosition(at.row()), columnWidth(at.column()),
+                         rowHeight(at.row()));
+    if (!cellArea.contains(viewportPos)) return false;
     col = at.column();
     row = at.row();
     return true;

@@ -74,7 +74,9 @@ public:
     void setRangeSelect(bool on);
     bool rangeSelect() const { return rangeSelect_; }
 
-    // The cell under a point of the viewport; false and -1, -1 on no cell.
+    // The cell under a point of the viewport; false and -1, -1 on no cell
+    // (also for a point outside the viewport, or in it past the last column
+    // or row).
     bool mouseToCell(const QPoint& viewportPos, int& col, int& row) const;
 
     void setCellPainter(CellPainter painter) {

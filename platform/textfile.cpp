@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -13,6 +14,8 @@
 namespace platform {
 
 namespace {
+
+constexpr qint64 kMaxTextFileBytes = 1024 * 1024;
 
 // One iconv conversion descriptor, closed with its owner.
 class Iconv {
@@ -107,6 +110,43 @@ QString decodeFileBytes(const QByteArray& bytes) {
     return decodeCp932(bytes);
 }
 
+// A high surrogate not followed by a low one, or a low one not preceded by a
+// high one: half a character, which no code page can hold.
+bool hasLoneSurrogate(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes all of `bytes` over the file from its start and cuts it behind them.
+bool putBytes(QFile& file, const QByteArray& bytes) {
+    file.unsetError();
+    return file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) && file.flush();
+}
+
+// Overwrites an existing regular file in place, for a folder that takes no
+// temporary file. The old bytes are read first and put back when the write
+// fails part-way (a full disk), so a failed save leaves the file as it was.
+void writeInPlace(const QString& path, const QByteArray& bytes) {
+    const FileError failure(QStringLiteral("ファイル %1 に書き込めません。").arg(path));
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isWritable()) throw failure;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) throw failure;
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw failure;
+    if (putBytes(file, bytes)) return;
+    if (putBytes(file, old)) throw failure;
+    throw FileError(
+        QStringLiteral("ファイル %1 に書き込めず、元の内容にも戻せませんでした。ファイルが壊れています。").arg(path));
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
@@ -138,9 +178,11 @@ QString decodeCp932(const QByteArray& bytes) {
 
 QByteArray encodeCp932(const QString& text, bool* lossy) {
     thread_local Iconv converter("CP932", "UTF-8");
+    // A lone surrogate is already a "?" in the UTF-8 form, where iconv cannot
+    // see that a character was lost.
+    bool lost = hasLoneSurrogate(text);
     const QByteArray utf8 = text.toUtf8();
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.constData());
-    bool lost = false;
     QByteArray out = convert(converter, utf8, utf8.size(), [&](qsizetype pos) {
         lost = true;
         return Substitute{utf8SequenceLength(data[pos]), "?", 1};
@@ -165,10 +207,14 @@ QByteArray encodeLines(const QStringList& lines, QList<int>* lossyLines) {
 
 QStringList readLines(const QString& path) {
     const auto failure = [&] { return FileError(QStringLiteral("ファイル %1 を開けません。").arg(path)); };
+    // Only a regular file (a link is followed) of a text file's size: a FIFO
+    // would hang the read, and a device such as /dev/zero never ends.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxTextFileBytes) throw failure();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw failure();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw failure();
+    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxTextFileBytes) throw failure();
     return splitLines(decodeFileBytes(bytes));
 }
 
@@ -176,12 +222,18 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
     WriteResult result;
     const QByteArray bytes = encodeLines(lines, &result.lossyLines);
 
-    // Until commit() succeeds the old file is untouched; leaving this scope by
-    // an exception discards the temporary file.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw FileError(QStringLiteral("ファイル %1 に書き込めません。").arg(path));
+    {
+        // Until commit() succeeds the old file is untouched; leaving this
+        // scope by an exception discards the temporary file. (commit() alone
+        // does not see a short write of the buffer; flush() does.)
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+                throw FileError(QStringLiteral("ファイル %1 に書き込めません。").arg(path));
+            return result;
+        }
+    }
+    writeInPlace(path, bytes);
     return result;
 }
 

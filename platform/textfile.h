@@ -21,15 +21,18 @@ struct WriteResult {
 // with a UTF-8 or UTF-16 (LE or BE) byte-order mark, which then decides the
 // encoding and is not part of the first line. CR LF, LF and a lone CR each end
 // a line; a line end at the very end adds no empty line. Undecodable bytes
-// become U+FFFD. Throws FileError("ファイル %1 を開けません。") when the file
-// cannot be opened or read.
+// become U+FFFD. Only a regular file (after following links) of at most 1 MiB
+// is read. Throws FileError("ファイル %1 を開けません。") when the file is none
+// such or cannot be opened or read.
 QStringList readLines(const QString& path);
 
 // Writes the lines in CP932, each followed by CR LF, through a temporary file
 // that replaces the old one only when everything was written; in a folder that
-// allows no new file, an existing writable file is overwritten in place.
+// allows no new file, an existing readable and writable regular file is
+// overwritten in place, its old bytes put back when the write fails.
 // Throws FileError("ファイル %1 に書き込めません。") when the file cannot be
-// written; the old file is then left as it was.
+// written; the old file is then left as it was. Should even putting back the
+// old bytes fail, the FileError says that the file is damaged.
 WriteResult writeLines(const QString& path, const QStringList& lines);
 
 // The bytes writeLines writes. lossyLines, when given, receives the index of
@@ -40,8 +43,8 @@ QByteArray encodeLines(const QStringList& lines, QList<int>* lossyLines = nullpt
 // U+FFFD and decoding goes on.
 QString decodeCp932(const QByteArray& bytes);
 
-// Text to CP932; a character CP932 cannot represent becomes "?", and *lossy
-// (when given) tells whether that happened.
+// Text to CP932; a character CP932 cannot represent (a lone surrogate too)
+// becomes "?", and *lossy (when given) tells whether that happened.
 QByteArray encodeCp932(const QString& text, bool* lossy = nullptr);
 
 // The length of the text in CP932 bytes: ASCII and half-width katakana count 1,

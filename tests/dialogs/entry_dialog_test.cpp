@@ -10,11 +10,13 @@
 #include "support/program_fixture.h"
 
 #include "platform/events.h"
+#include "platform/system.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -165,6 +167,29 @@ TEST_F(EntryDialogTest, RegisterWritesTheElevenCellsOfTheCurrentRow) {
     platform::setChecked(inp->RadioButton1, true);
     platform::userClick(inp->Button1);
     EXPECT_EQ(cell(31), QStringLiteral("0"));
+}
+
+// Texts pasted with a line break keep their first line, so a registered row
+// copies as one clipboard line again.
+TEST_F(EntryDialogTest, PastedTextsKeepOneLineAndTheRowCopiesAsOneLine) {
+    fillComplete();
+    inp->Edit3->clear();
+    platform::setClipboardText(QStringLiteral("RZ-160\r\n（屋外機）"));
+    inp->Edit3->paste();
+    inp->ComboBox1->setEditText(QString());
+    platform::setClipboardText(QStringLiteral("空調機\n2台"));
+    inp->ComboBox1->lineEdit()->paste();
+    platform::userClick(inp->Button1);
+    EXPECT_EQ(cell(1), QStringLiteral("空調機"));
+    EXPECT_EQ(cell(3), QStringLiteral("RZ-160"));
+
+    Form1->StringGrid1->setCurrent(0, kRow);
+    Form1->StringGrid1->setSelection(QRect(QPoint(0, kRow), QPoint(0, kRow)));
+    Form1->N9Click();
+    const QString copied = platform::clipboardText();
+    EXPECT_EQ(copied.count(QStringLiteral("\r\n")), 1);
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(copied.split(QLatin1Char('\t')).size(), 35);
 }
 
 TEST_F(EntryDialogTest, RegisterUnderTheUsageOverlayDoesNothing) {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <ostream>
 #include <vector>
@@ -27,7 +28,14 @@ class GridEditingTest : public ProgramTest {
 protected:
     platform::StringGrid* grid() const { return Form1->StringGrid1; }
 
-    QPoint centre(Cell c) const { return grid()->visualRect(grid()->model()->index(c.row, c.col)).center(); }
+    // The centre of a cell on the screen; a cell beyond the visible width is
+    // first brought into view, as the arrow keys do.
+    QPoint centre(Cell c) const {
+        const QModelIndex at = grid()->model()->index(c.row, c.col);
+        grid()->horizontalScrollBar()->setValue(0);
+        grid()->scrollTo(at);
+        return grid()->visualRect(at).center();
+    }
 
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -369,6 +377,45 @@ TEST_F(GridEditingTest, DeleteBlanksTheDraggedRowsInPlace) {
     }
     for (int col = 1; col < 35; ++col) EXPECT_EQ(grid()->cell(col, 4), QString()) << col;
     EXPECT_EQ(Form1->uy1, 8);
+}
+
+// A drag that ends beside or below the table ends on no cell, however near
+// the last column or row it ends; the selection stays as the drag last
+// stretched it over the cells.
+TEST_F(GridEditingTest, ReleaseBesideOrBelowTheTableIsOnNoCell) {
+    Form1->show();
+    QCoreApplication::processEvents();
+    QWidget* viewport = grid()->viewport();
+    const int right = grid()->columnViewportPosition(20) + grid()->columnWidth(20);
+    const int bottom = grid()->rowViewportPosition(19) + grid()->rowHeight(19);
+    struct Case {
+        const char* what;
+        QPoint release;
+    };
+    const Case cases[] = {
+        {"just right of the 25th order", {right, centre({18, 5}).y()}},
+        {"right of the grid", {grid()->width() + 15, centre({18, 5}).y()}},
+        {"below the last row", {centre({18, 5}).x(), bottom + 1}},
+        {"below the grid", {centre({18, 5}).x(), viewport->height() + 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mouse(QEvent::MouseButtonPress, centre({18, 5}), Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, centre({20, 8}), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, c.release, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, c.release, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(Form1->nx1, 18);
+        EXPECT_EQ(Form1->ny1, 5);
+        EXPECT_EQ(Form1->ux1b, -1);
+        EXPECT_EQ(Form1->uy1b, -1);
+        EXPECT_EQ(Form1->ux1, -1);
+        EXPECT_EQ(Form1->uy1, -1);
+        EXPECT_EQ(grid()->selection(), QRect(QPoint(18, 5), QPoint(20, 8)));
+    }
+    // A release on the last cell itself still counts.
+    drag({18, 5}, {20, 19});
+    EXPECT_EQ(Form1->ux1b, 20);
+    EXPECT_EQ(Form1->uy1b, 19);
 }
 
 TEST_F(GridEditingTest, ReleaseOnNoCellGivesMinusOneAndTheCommandsDoNothing) {

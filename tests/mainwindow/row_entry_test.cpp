@@ -11,6 +11,7 @@
 #include "platform/events.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,55 @@ TEST_F(RowEntryTest, UserClassChosenAnewTakesTheRatesOfTheClassificationDialog) 
     EXPECT_EQ(ratesOf(1), kClass31Rates);
 }
 
+// An entry left by the close box changes nothing in the row, whatever class
+// was picked in the classification dialog meanwhile.
+TEST_F(RowEntryTest, EntryClosedWithoutRegisteringLeavesAUserClassRowAsItWas) {
+    Form1->Edit3->setText(QStringLiteral("500"));
+    Form1->Edit4->setText(QStringLiteral("0.9"));
+    const std::array<QString, 8> newRates = {QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("8"),
+                                             QStringLiteral("4"),  QStringLiteral("2"),  QStringLiteral("1"),
+                                             QStringLiteral("-"),  QStringLiteral("-")};
+    struct Case {
+        const char* what;
+        QString klass;
+        std::function<void()> pick;  // what the user does in the classification dialog
+    };
+    const Case cases[] = {
+        {"class 31 picked", QStringLiteral("31"),
+         [] {
+             for (QPushButton* b : syogen->classButtons)
+                 if (b->text() == QStringLiteral("31")) platform::userClick(b);
+         }},
+        {"class 10 picked anew with other rates", QStringLiteral("10"),
+         [&] {
+             syogen->StringGrid1->setCell(0, 0, QStringLiteral("2.0"));
+             for (int i = 0; i < 8; ++i) syogen->StringGrid1->setCell(1 + i, 0, newRates[i]);
+             platform::userClick(syogen->Button20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(0, {QStringLiteral("メーカー申請機器"), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("10"),
+                QStringLiteral("100"), QStringLiteral("2.5"), kMakerRates});
+        Form1->Button12Click();
+        std::vector<QString> before;
+        for (int col = 0; col < 35; ++col) before.push_back(Form1->StringGrid1->cell(col, 0));
+
+        responder.script([](QDialog*) {  // the entry dialog
+            platform::userClick(inp->Button2);
+            return 0;  // then closed by its close box
+        });
+        responder.script([&](QDialog*) {  // the classification dialog
+            c.pick();
+            return 1;
+        });
+        doubleClick(0);
+        ASSERT_EQ(responder.pendingScripts(), 0u);
+        EXPECT_EQ(inp->Edit7->text(), c.klass);  // the dialog did take the class
+        for (int col = 0; col < 35; ++col) EXPECT_EQ(Form1->StringGrid1->cell(col, 0), before[col]) << "column " << col;
+    }
+}
+
 TEST_F(RowEntryTest, RowTurnedIntoTheUserClassByTypingKeepsItsOwnRates) {
     Form1->Edit3->setText(QStringLiteral("500"));
     Form1->Edit4->setText(QStringLiteral("0.9"));
@@ -340,11 +390,14 @@ TEST_F(RowEntryTest, TableButtonShowsTheCorrectionFactorDialogWithoutComputing) 
 }
 
 // The road has no guard of its own: a judgement that fails on a conversion
-// factor typed as text shows the run-time's message and ends the road there.
+// factor typed as text (in a row without a name, which is not computed but
+// is read by the judgement) shows the run-time's message and ends the road
+// there.
 TEST_F(RowEntryTest, FailingJudgementEndsTheRoadWhereItFails) {
     const QString failure = QStringLiteral("'abc' は浮動小数点数ではありません");
     put(0, {QStringLiteral("メーカー申請機器"), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("10"),
-            QStringLiteral("100"), QStringLiteral("abc"), kMakerRates});
+            QStringLiteral("100"), QStringLiteral("2.5"), kMakerRates});
+    Form1->StringGrid1->setCell(9, 5, QStringLiteral("abc"));
 
     // Contract power missing: the calculation after β fails, so the entry
     // dialog never opens and the focus stays where it was.

@@ -3,11 +3,14 @@
 #include "dialogs/Unit6.h"
 #include "dialogs/Unit7.h"
 #include "platform/events.h"
+#include "platform/system.h"
 #include "platform/textfile.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -158,4 +161,36 @@ TEST_F(SettingsTest, CreatorLineOutsideTheCodePageIsSavedWithAWarning) {
     ASSERT_EQ(responder.messages.size(), 1u);
     EXPECT_EQ(responder.messages[0].kind, platform::MessageKind::Warning);
     EXPECT_TRUE(responder.messages[0].text.contains(QStringLiteral("2 行目")));
+}
+
+// A creator pasted with its department on a second line is saved as the one
+// line the field shows: the file keeps its seven lines, and the contents
+// stay on theirs at the next start.
+TEST_F(SettingsTest, PastedTwoLineCreatorRoundTripsAsOneLine) {
+    Form1->Edit8->clear();
+    platform::setClipboardText(QStringLiteral("山田電気\r\n設計部"));
+    Form1->Edit8->paste();
+    EXPECT_EQ(Form1->Edit8->text(), QStringLiteral("山田電気"));
+    Form7->Edit1->setText(QStringLiteral("3.0"));
+    Form1->Button17Click();
+    EXPECT_EQ(platform::readLines(settingsPath()).size(), 7);
+
+    app::destroyForms();
+    app::createForms();
+    Form1->FormActivate();
+    EXPECT_EQ(Form1->Edit8->text(), QStringLiteral("山田電気"));
+    EXPECT_EQ(Form1->Edit9->text(), QString());
+    EXPECT_EQ(Form7->Edit1->text(), QStringLiteral("3.0"));
+    EXPECT_EQ(Form7->Edit4->text(), QStringLiteral("0.5"));
+}
+
+// A FIFO in place of the settings file would hang the activation: it is
+// reported like an unreadable file, and the activation goes on.
+TEST_F(SettingsTest, FifoAsSettingsFileIsReportedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+    Form1->Edit8->setText(QStringLiteral("keep"));
+    Form1->FormActivate();
+    ASSERT_EQ(responder.messages.size(), 1u);
+    EXPECT_EQ(responder.messages[0].text, QStringLiteral("ファイル %1 を開けません。").arg(settingsPath()));
+    EXPECT_EQ(Form1->Edit8->text(), QStringLiteral("keep"));
 }

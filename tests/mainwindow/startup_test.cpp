@@ -7,8 +7,12 @@
 
 #include "platform/events.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
 
 TEST_F(ProgramTest, FreshStartHoldsTheDefaultsOfTheRecord) {
     struct Case {
@@ -126,8 +130,23 @@ TEST_F(ProgramTest, WindowSizeIsFixed) {
     EXPECT_EQ(Form1->height(), 888);
     EXPECT_EQ(Form1->client()->width(), 1276);
     EXPECT_EQ(Form1->Panel43->width(), Form1->StringGrid1->width());
-    EXPECT_EQ(Form1->StringGrid1->width(), Form1->width() - 18);
     EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// All twenty rows and the eight orders show whole, with no scroll bar over
+// the 25th order, and the rates behind it stay out of sight.
+TEST_F(ProgramTest, EquipmentGridShowsEveryRowAndOrderWhole) {
+    Form1->show();
+    QCoreApplication::processEvents();
+    const platform::StringGrid* grid = Form1->StringGrid1;
+    EXPECT_EQ(grid->height(), 404);
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid->rowViewportPosition(0), 0);
+    EXPECT_LE(grid->rowViewportPosition(19) + grid->rowHeight(19), grid->viewport()->height());
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+    EXPECT_EQ(grid->columnViewportPosition(20) + grid->columnWidth(20), grid->viewport()->width());
+    EXPECT_LE(grid->geometry().right(), Form1->client()->width() - 1);
 }
 
 TEST_F(ProgramTest, DialogsAreFreedWhileTheMainWindowIsStillWhole) {
@@ -157,4 +176,21 @@ TEST_F(ProgramTest, PictureOfSheet1) {
     EXPECT_TRUE(Form1->grab().save(QDir(dir).filePath(QStringLiteral("sheet1.png"))));
     Form1->Panel45->show();
     EXPECT_TRUE(Form1->grab().save(QDir(dir).filePath(QStringLiteral("sheet2.png"))));
+}
+
+// Every single-line field and editable combo box of the program, as the
+// forms are made at start, keeps one line and takes long texts whole.
+TEST_F(ProgramTest, EveryTextFieldOfTheProgramKeepsOneLine) {
+    int fields = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
+        SCOPED_TRACE((edit->window()->objectName() + QLatin1Char('.') + edit->objectName()).toStdString());
+        ++fields;
+        edit->setText(QStringLiteral("一行目\r\n二行目"));
+        EXPECT_EQ(edit->text(), QStringLiteral("一行目"));
+        edit->setText(QString(40000, QLatin1Char('9')));
+        EXPECT_EQ(edit->text().size(), 40000);
+    }
+    EXPECT_GE(fields, 30);
 }

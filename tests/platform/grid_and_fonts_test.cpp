@@ -53,6 +53,54 @@ TEST(StringGrid, PointsOnNoCellGiveMinusOne) {
     EXPECT_EQ(row, -1);
 }
 
+// A point must lie on a cell the user can see: a column running on under the
+// vertical scroll bar does not reach over it, and neither does anything
+// outside the viewport or past the last row.
+TEST(StringGrid, PointsOverTheScrollBarOrOutsideTheViewportAreOnNoCell) {
+    StringGrid grid(3, 30);
+    for (int c = 0; c < 3; ++c) grid.setColWidth(c, 40);
+    grid.setDefaultRowHeight(19);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid.resize(110, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    const int viewWidth = grid.viewport()->width();
+    const int viewHeight = grid.viewport()->height();
+    ASSERT_LT(viewWidth, 3 * 41);  // the last column runs on under the scroll bar
+    struct Case {
+        const char* what;
+        QPoint at;
+        int col;
+        int row;
+    };
+    const Case cases[] = {
+        {"inside the last column's visible part", {viewWidth - 1, 5}, 2, 0},
+        {"over the scroll bar", {viewWidth + 2, 5}, -1, -1},
+        {"right of the grid", {grid.width() + 20, 5}, -1, -1},
+        {"left of the grid", {-3, 5}, -1, -1},
+        {"above the grid", {5, -1}, -1, -1},
+        {"below the viewport", {5, viewHeight}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int col = 7, row = 7;
+        EXPECT_EQ(grid.mouseToCell(c.at, col, row), c.col >= 0);
+        EXPECT_EQ(col, c.col);
+        EXPECT_EQ(row, c.row);
+    }
+
+    // Rows that end above the viewport's bottom leave a strip on no cell.
+    StringGrid shortGrid(2, 2);
+    shortGrid.setDefaultRowHeight(19);
+    shortGrid.resize(200, 100);
+    int col = 7, row = 7;
+    EXPECT_TRUE(shortGrid.mouseToCell(QPoint(5, 39), col, row));
+    EXPECT_EQ(row, 1);
+    EXPECT_FALSE(shortGrid.mouseToCell(QPoint(5, 45), col, row));
+    EXPECT_EQ(col, -1);
+    EXPECT_EQ(row, -1);
+}
+
 TEST(StringGrid, SelectionIsABlockOfCells) {
     StringGrid grid(35, 20);
     grid.setRangeSelect(true);

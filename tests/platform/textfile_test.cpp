@@ -10,6 +10,7 @@
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <csignal>
@@ -282,6 +283,94 @@ TEST_F(TextFileTest, WritableFileInAReadOnlyFolderIsOverwrittenInPlace) {
                   u"ファイル "_s + folder + u"/new.bvd に書き込めません。"_s);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// In a folder that takes no new file the file is overwritten in place; a
+// write that fails part-way there (here: the file size limit of the process,
+// as a full disk would) puts the old bytes back, and says so when even that
+// fails.
+TEST_F(TextFileTest, FailedWriteInPlaceRestoresTheOldFile) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("ro"));
+    const QString folder = path("ro");
+    const QString small = folder + u"/brevald.ini"_s;
+    const QString large = folder + u"/large.ini"_s;
+    const QByteArray oldSmall = "old\r\ncontent\r\n";
+    const QByteArray oldLarge(200, 'a');
+    writeBytes(small, oldSmall);
+    writeBytes(large, oldLarge);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QString smallMessage, largeMessage;
+    {
+        WithFilePermissions permissions;
+        ASSERT_TRUE(permissions.ok());
+        if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            GTEST_SKIP() << "the folder permissions are not enforced here";
+        }
+        struct rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved;
+        limit.rlim_cur = 64;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const QStringList lines(100, u"高調波流出電流"_s);
+        smallMessage = fileErrorOf([&] { platform::writeLines(small, lines); });
+        largeMessage = fileErrorOf([&] { platform::writeLines(large, lines); });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(smallMessage, u"ファイル "_s + small + u" に書き込めません。"_s);
+    EXPECT_EQ(readBytes(small), oldSmall);
+    EXPECT_EQ(largeMessage,
+              u"ファイル "_s + large + u" に書き込めず、元の内容にも戻せませんでした。ファイルが壊れています。"_s);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{u"brevald.ini"_s, u"large.ini"_s}));
+}
+
+// Only regular files of a text file's size are read: a FIFO would hang the
+// read and a link to a device such as /dev/zero would never end.
+TEST_F(TextFileTest, OnlyRegularFilesOfSaneSizeAreRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path("zero.ini")));
+    writeBytes(path("big.ini"), QByteArray(1024 * 1024 + 1, 'a'));
+    writeBytes(path("full.ini"), QByteArray(1024 * 1024 - 2, 'a') + "\r\n");
+    writeBytes(path("plain.ini"), "a\r\nb\r\n");
+    ASSERT_TRUE(QFile::link(path("plain.ini"), path("link.ini")));
+    for (const char* name : {"fifo.ini", "zero.ini", "big.ini"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fileErrorOf([&] { platform::readLines(path(QString::fromLatin1(name))); }),
+                  u"ファイル "_s + path(QString::fromLatin1(name)) + u" を開けません。"_s);
+    }
+    EXPECT_EQ(platform::readLines(path("full.ini")).value(0).size(), 1024 * 1024 - 2);
+    EXPECT_EQ(platform::readLines(path("link.ini")), (QStringList{"a", "b"}));
+}
+
+// Half a surrogate pair is a lost character like any other: it is written as
+// "?" and the line is named.
+TEST_F(TextFileTest, LoneSurrogatesAreReportedAsLost) {
+    const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+    const struct {
+        QString text;
+        QByteArray bytes;
+        bool lossy;
+    } cases[] = {
+        {u"a"_s + high + u"b"_s, "a?b", true},
+        {low + u"高"_s, "?\x8d\x82", true},
+        {u"x"_s + high, "x?", true},
+        {low + high, "??", true},
+        {u"\U0001F600"_s, "?", true},  // a whole pair outside CP932
+        {u"高調波"_s, "\x8d\x82\x92\xb2\x94\x67", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        bool lossy = !c.lossy;
+        EXPECT_EQ(platform::encodeCp932(c.text, &lossy), c.bytes);
+        EXPECT_EQ(lossy, c.lossy);
+    }
+    const auto result = platform::writeLines(path("s.ini"), {u"ok"_s, u"山田"_s + high});
+    EXPECT_EQ(result.lossyLines, QList<int>{1});
 }
 
 TEST(Cp932Test, ByteLengthCountsCp932Bytes) {

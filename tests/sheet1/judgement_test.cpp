@@ -3,6 +3,8 @@
 // clears, and the outcome shown (marker, sheet-2 button, sentence colour).
 #include <QColor>
 #include <QPalette>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -409,6 +411,7 @@ TEST_F(JudgementTest, ConditionIVTakesEveryKiRoundedToOneDecimal) {
     }
 }
 
+// A row without a name is not computed, but the judgement reads its Ki.
 TEST_F(JudgementTest, TextInKiStopsTheCalculationWithTheRuntimeMessage) {
     header("6.6kV"_q, "200"_q, "1"_q);
     conditions(true, true, false);
@@ -416,9 +419,7 @@ TEST_F(JudgementTest, TextInKiStopsTheCalculationWithTheRuntimeMessage) {
     form.Button12Click();
     ASSERT_EQ(form.hantei, hanteiOrder5or7Above);
 
-    Appliance user = oneLargeOrder(0);
-    user.ki = "abc"_q;
-    put(1, user);
+    form.StringGrid1->setCell(9, 1, "abc"_q);
     form.uy1 = 5;
     try {
         form.Button12Click();
@@ -432,4 +433,77 @@ TEST_F(JudgementTest, TextInKiStopsTheCalculationWithTheRuntimeMessage) {
     EXPECT_TRUE(platform::isShown(form.Panel44));
     EXPECT_TRUE(form.Button5->isEnabled());
     EXPECT_EQ(sentenceColour(), QColor(255, 0, 0));
+}
+
+// A named row that cannot be computed leaves the totals without it, so the
+// sheet gives no verdict (it would say that no measures are needed while a
+// large appliance is not counted): the totals and currents that the
+// judgement weighs are emptied and the user is told to check. The rows that
+// compute keep their figures, and the limits stay. Corrected, the same
+// project concludes again.
+TEST_F(JudgementTest, RowThatCannotBeComputedGivesNoVerdict) {
+    const std::array<QString, 8> tens = {"10"_q, "10"_q, "10"_q, "10"_q, "10"_q, "10"_q, "10"_q, "10"_q};
+    const Appliance large{"大型機"_q, "500"_q, "1"_q, "11"_q, "100"_q};
+    const Appliance userLarge{"特注機"_q, "500"_q, "1"_q, "10"_q, "100"_q, "2.0"_q, tens};
+    struct Case {
+        const char* what;
+        Appliance row;
+        int col;  // the cell that holds the bad text
+        const char* bad;
+    };
+    const Case cases[] = {
+        {"capacity in full-width digits", large, 5, "５００"},
+        {"capacity with its unit", large, 5, "500 kVA"},
+        {"units with letters", large, 6, "1台"},
+        {"operating rate with letters", large, 30, "８0%"},
+        {"user class Ki with letters", userLarge, 9, "2.O"},
+        {"user class rate with letters", userLarge, 22, "1O"},
+    };
+    for (bool III : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (III ? ", with III" : ", without III"));
+            clearTable();
+            conditions(true, true, III);
+            header("6.6kV"_q, "1000"_q, "1"_q);
+            // Alone, the small appliance ends the study on sheet 1. Its row
+            // and the limits as computed (before a first-step end clears them):
+            put(0, class11("55"));
+            computeRow(0);
+            std::vector<QString> row0;
+            for (int col = 0; col < 35; ++col) row0.push_back(kiki(col, 0));
+            const std::vector<QString> limits = jougenRow();
+            const std::vector<QString> sheet2Limits = sheet2Row(2);
+            const bool joukenV = form.CheckBox5->isChecked();
+            form.Button12Click();
+            ASSERT_EQ(form.hantei, hanteiSheet1Ends);
+
+            put(1, c.row);
+            form.StringGrid1->setCell(c.col, 1, QString::fromUtf8(c.bad));
+            EXPECT_NO_THROW(form.Button12Click()) << "no error box";
+            for (int col = 0; col < 35; ++col) EXPECT_EQ(kiki(col, 0), row0[col]) << "row 0, column " << col;
+            EXPECT_EQ(kiki(c.col, 1), QString::fromUtf8(c.bad));
+            EXPECT_EQ(kiki(7, 1), QString());
+            for (int col = 10; col <= 20; ++col) EXPECT_EQ(kiki(col, 1), QString()) << "row 1, column " << col;
+            EXPECT_EQ(po(), QString());
+            EXPECT_EQ(poDash(), QString());
+            EXPECT_EQ(step2Youhi(), QString());
+            EXPECT_EQ(gendoti(), "50"_q);
+            for (int row = 0; row < 4; ++row) EXPECT_EQ(totalsRow(row), eight("")) << "row " << row;
+            EXPECT_EQ(sheet2Row(0), eight(""));
+            EXPECT_EQ(form.st2_II5, QString());
+            EXPECT_EQ(form.st2_II7, QString());
+            EXPECT_EQ(jougenRow(), limits);
+            EXPECT_EQ(sheet2Row(2), sheet2Limits);
+            EXPECT_EQ(form.CheckBox5->isChecked(), joukenV);
+            expectOutcome(hanteiUserChecks, bunUserChecks);
+
+            // Corrected, the large appliance counts and calls for sheet 2.
+            put(1, c.row);
+            form.Button12Click();
+            EXPECT_EQ(form.hantei, III ? hanteiOrderAbove : hanteiOrder5or7Above);
+            EXPECT_EQ(totals(3, 0), "要"_q);
+            EXPECT_FALSE(po().isEmpty());
+            EXPECT_FALSE(form.st2_II5.isEmpty());
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include "platform/errors.h"
 #include "sheet1_fixture.h"
 
+#include <array>
+
 TEST(Sisyagonyu, RaisesAValueWhoseTwoDecimalTextEndsInFive) {
     struct Case {
         double value;
@@ -313,36 +315,41 @@ TEST_F(Sheet1Test, UnnamedRowIsLeftUntouchedAndRunsNoTotals) {
     EXPECT_EQ(po(), "old"_q);
 }
 
-TEST_F(Sheet1Test, FailingRowStopsSilentlyKeepingWhatItWrote) {
+// A row that cannot be computed stops without a word, wherever its text
+// fails, and keeps no results: neither those of an earlier run nor those it
+// wrote before the failure. What the user typed stays; the totals do not run.
+TEST_F(Sheet1Test, FailingRowStopsSilentlyAndKeepsNoResults) {
+    const std::array<QString, 8> ones = {"1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q};
+    std::array<QString, 8> badRate = ones;
+    badRate[1] = "abc"_q;
     struct Case {
         const char* what;
         Appliance row;
-        std::vector<int> written;  // columns that change
-        std::vector<int> kept;     // columns that keep their old text
+        QString capacityAfter;  // ② as the row then shows it
     };
     const Case cases[] = {
-        {"capacity not a number", {"A"_q, "abc"_q, "1"_q, "11"_q, "100"_q}, {}, {5, 7, 9, 10, 11, 12, 13}},
-        {"units not a number", {"A"_q, "5"_q, "x"_q, "11"_q, "100"_q}, {5}, {7, 9, 10, 11, 12, 13}},
-        {"user class Ki not a number",
-         {"A"_q, "5"_q, "1"_q, "10"_q, "100"_q, "abc"_q, {"1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q}},
-         {5, 7},
-         {10, 11, 12, 13}},
-        {"operating rate not a number", {"A"_q, "5"_q, "1"_q, "11"_q, "x"_q}, {5, 7, 9, 10, 11, 12}, {13}},
-        {"user class rate not a number",
-         {"A"_q, "5"_q, "1"_q, "10"_q, "100"_q, "1"_q, {"1"_q, "abc"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q, "1"_q}},
-         {5, 7, 10, 11, 12},
-         {13}},
+        {"capacity not a number", {"A"_q, "abc"_q, "1"_q, "11"_q, "100"_q}, "abc"_q},
+        {"capacity in full-width digits", {"A"_q, "５００"_q, "1"_q, "11"_q, "100"_q}, "５００"_q},
+        {"capacity with its unit", {"A"_q, "500 kVA"_q, "1"_q, "11"_q, "100"_q}, "500 kVA"_q},
+        {"units not a number", {"A"_q, "5"_q, "x"_q, "11"_q, "100"_q}, "      5.00"_q},
+        {"user class Ki not a number", {"A"_q, "5"_q, "1"_q, "10"_q, "100"_q, "abc"_q, ones}, "      5.00"_q},
+        {"operating rate not a number", {"A"_q, "5"_q, "1"_q, "11"_q, "x"_q}, "      5.00"_q},
+        {"user class rate not a number", {"A"_q, "5"_q, "1"_q, "10"_q, "100"_q, "1"_q, badRate}, "      5.00"_q},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         header("6.6kV"_q, "1000"_q, "1"_q);
         put(0, c.row);
-        for (int col : {7, 10, 11, 12, 13}) form.StringGrid1->setCell(col, 0, "old"_q);
-        if (c.row.klass != "10"_q) form.StringGrid1->setCell(9, 0, "old"_q);  // the class table rewrites it
+        for (int col : {7, 10, 11, 12, 13, 14, 20}) form.StringGrid1->setCell(col, 0, "old"_q);
         form.StringGrid2->setCell(1, 0, "old Po"_q);
-        computeRow(0);
-        for (int col : c.kept) EXPECT_EQ(kiki(col, 0), col == 5 ? c.row.capacity : "old"_q) << "column " << col;
-        for (int col : c.written) EXPECT_NE(kiki(col, 0), col == 5 ? c.row.capacity : "old"_q) << "column " << col;
+        form.uy1 = 0;
+        EXPECT_FALSE(form.calculateRow());
+        EXPECT_EQ(kiki(5, 0), c.capacityAfter);
+        EXPECT_EQ(kiki(7, 0), QString());
+        for (int col = 10; col <= 20; ++col) EXPECT_EQ(kiki(col, 0), QString()) << "column " << col;
+        EXPECT_EQ(kiki(6, 0), c.row.units);
+        EXPECT_EQ(kiki(8, 0), c.row.klass);
+        EXPECT_EQ(kiki(30, 0), c.row.kadou);
         EXPECT_EQ(po(), "old Po"_q) << "the totals must not run";
     }
 }
@@ -354,9 +361,9 @@ TEST_F(Sheet1Test, ContinuousCalculationGoesOnPastAFailingRow) {
     form.StringGrid1->setCell(7, 0, "old"_q);
     form.uy1 = 7;
     form.Button12Click();
-    EXPECT_EQ(kiki(7, 0), "old"_q);
+    EXPECT_EQ(kiki(7, 0), QString());
     EXPECT_EQ(kiki(7, 1), "100.00"_q);
     EXPECT_EQ(kiki(10, 1), "100.00"_q);
-    EXPECT_EQ(po(), "100.0"_q);
+    EXPECT_EQ(kiki(11, 1), "8747.7"_q);
     EXPECT_EQ(form.uy1, 7);
 }

@@ -213,10 +213,14 @@ TEST_F(Sheet1Test, TextInASummedCellWritesNothing) {
     EXPECT_THROW(form.Button11Click(), platform::ConversionError);
     EXPECT_EQ(po(), "old"_q);
 
-    // Through a row calculation the failure stays silent; the row itself is written.
+    // Through a row calculation the failure stays silent, and the row that
+    // ran the totals keeps no results of its own either.
     put(0, {"A"_q, "5"_q, "1"_q, "11"_q, "100"_q});
-    computeRow(0);
-    EXPECT_EQ(kiki(10, 0), "5.00"_q);
+    form.uy1 = 0;
+    EXPECT_FALSE(form.calculateRow());
+    EXPECT_EQ(kiki(5, 0), "      5.00"_q);
+    EXPECT_EQ(kiki(7, 0), QString());
+    EXPECT_EQ(kiki(10, 0), QString());
     EXPECT_EQ(po(), "old"_q);
 }
 
