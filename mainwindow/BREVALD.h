@@ -355,6 +355,9 @@ public:
     // The Button38Tag of every run of Button38Click, in order, while the
     // detail picture is not yet drawn.
     std::vector<int> button38Runs;
+    // Whether the last 12-pulse calculation ran to its end (false after a
+    // missing input or a text that is not a number, and before any run).
+    bool twelvePulseComplete = false;
 
     // --- sheet 2: views, pattern and configuration ------------------------------
     void buildViews();                   // (construction)

@@ -201,6 +201,7 @@ void TForm1::Button41Click() {
 }
 
 void TForm1::Button42Click() {
+    twelvePulseComplete = false;
     Button38Tag = 0;
     for (const QLineEdit* input : {Edit20, Edit21, Edit22, Edit23, Edit24, Edit25}) {
         if (!input->text().isEmpty()) continue;
@@ -269,6 +270,7 @@ void TForm1::Button42Click() {
         const double current = readResultCell(StringGrid5->cell(col, rowTeigengoIn));
         StringGrid5->setCell(col, rowTaisakuYouhi, jougen > current ? hiText : youText);
     }
+    twelvePulseComplete = true;
 }
 
 void TForm1::Button43Click() {

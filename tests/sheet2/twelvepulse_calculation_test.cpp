@@ -295,6 +295,35 @@ TEST_F(TwelvePulseCalculationTest, AMissingInputFlagsTheDetailAndEmptiesTheResul
     EXPECT_EQ(result(1, 1), "0"_q);
 }
 
+TEST_F(TwelvePulseCalculationTest, OnlyARunToItsEndCountsAsComplete) {
+    EXPECT_FALSE(Form1->twelvePulseComplete);  // no run yet
+    struct Case {
+        const char* what;
+        const char* fva2;     // Edit25
+        const char* jougen5;  // the upper limit of order 5
+        bool throws;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"complete", "100", "250.0", false, true},
+        {"missing load", "", "250.0", false, false},
+        {"complete again", "100", "250.0", false, true},
+        {"load not a number", "1,5", "250.0", true, false},  // as the calculator writes it
+        {"complete once more", "100", "250.0", false, true},
+        {"limit not a number", "100", "-", true, false},  // fails at the verdicts, after the currents
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inputs("300"_q, "3"_q, "300"_q, "3"_q, "100"_q, QString::fromUtf8(c.fva2));
+        sheet1Rows("300.0"_q, "200.0"_q, QString::fromUtf8(c.jougen5), "180.0"_q);
+        if (c.throws)
+            EXPECT_THROW(calculate(), platform::ConversionError);
+        else
+            calculate();
+        EXPECT_EQ(Form1->twelvePulseComplete, c.complete);
+    }
+}
+
 TEST_F(TwelvePulseCalculationTest, CapacityWarnings) {
     struct Case {
         const char* what;
