@@ -13,7 +13,6 @@
 #include "platform/widgets.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -571,10 +570,8 @@ void TForm1::FormActivate() {
         firstActivationDone_ = true;
         const QStringList args = platform::arguments();
         if (!args.isEmpty()) {
-            FileName = args.front();
-            setWindowTitle(QStringLiteral("Selvane  / 【") + QFileInfo(FileName).completeBaseName() +
-                           QStringLiteral("】"));
-            Button1Click();
+            // The caption and FileName follow the file only once it has opened.
+            openProject(args.front());
             show();
         }
     }

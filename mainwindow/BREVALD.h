@@ -68,6 +68,11 @@ public:
     void N3Click();       // menu "開く"
     void N4Click();       // menu "保存"
     void N5Click();       // menu "終了"
+    // Reads and checks the file whole, then makes it the open project and
+    // recomputes; a file that cannot be read or is no project is reported and
+    // changes nothing (false).
+    bool openProject(const QString& path);
+    int kairo = 0;  // winding-combination code, set by the save and the open
 
     // --- sheet 1 calculation --------------------------------------------------
     void Button7Click();    // row calculation of row uy1

@@ -2,9 +2,6 @@
 // the program; they are present so that menus and chains can call them.
 #include "mainwindow/BREVALD.h"
 
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::N3Click() {}
 void TForm1::N4Click() { Button2Click(); }
 void TForm1::Button5Click() {}
 void TForm1::Button46Click() {}

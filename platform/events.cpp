@@ -2,6 +2,8 @@
 
 #include "platform/messages.h"
 
+#include <QSignalBlocker>
+
 #include <exception>
 
 namespace platform {
@@ -49,6 +51,11 @@ void setChecked(QAbstractButton* button, bool checked) {
     // An inner call hands the failure on to the step that made it, so that
     // step ends there too; the outermost call gives it to its caller.
     if (g_pendingError) std::rethrow_exception(std::exchange(g_pendingError, nullptr));
+}
+
+void checkWithoutStep(QRadioButton* radio) {
+    const QSignalBlocker blocker(radio);
+    radio->setChecked(true);
 }
 
 void userClick(QAbstractButton* button) {

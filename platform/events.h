@@ -31,6 +31,10 @@ void onPress(QAbstractButton* button, std::function<void()> step);
 // before this returns, and its failure propagates to the caller.
 void setChecked(QAbstractButton* button, bool checked);
 
+// Checks a radio button (the others of its group are cleared) without running
+// its click step: its signals are blocked while the state changes.
+void checkWithoutStep(QRadioButton* radio);
+
 // Emulates the user clicking a button (nothing happens when it is disabled or
 // hidden, as for a real click).
 void userClick(QAbstractButton* button);

@@ -117,27 +117,33 @@ TEST_F(SettingsTest, SettingsDialogSaveKeepsItsValues) {
 
 TEST_F(SettingsTest, ShortFileAppliesItsLinesAndTheActivationGoesOn) {
     writeRaw(settingsPath(), "one\r\ntwo\r\n4.0\r\n");
-    platform::setArgumentsForTesting(QStringList{QStringLiteral("/tmp/p.bvd")});
+    const QString project = inFolder(QStringLiteral("p.bvd"));
+    platform::setArgumentsForTesting(QStringList{project});
     Form7->Edit2->setText(QStringLiteral("1.25"));
-    Form1->FormActivate();
+    platform::activateMain();
     EXPECT_EQ(Form1->Edit8->text(), QStringLiteral("one"));
     EXPECT_EQ(Form1->Edit9->text(), QStringLiteral("two"));
     EXPECT_EQ(Form7->Edit1->text(), QStringLiteral("4.0"));
     EXPECT_EQ(Form7->Edit2->text(), QStringLiteral("1.25"));
-    EXPECT_TRUE(responder.messages.empty());
-    EXPECT_EQ(Form1->FileName, QStringLiteral("/tmp/p.bvd"));
+    // The activation went on to the command-line project, which is missing.
+    ASSERT_EQ(responder.messages.size(), 1u);
+    EXPECT_EQ(responder.messages[0].text, QStringLiteral("ファイル %1 を開けません。").arg(project));
+    EXPECT_EQ(Form1->FileName, QString());
 }
 
 TEST_F(SettingsTest, UnreadableFileIsReportedOnceAndTheActivationGoesOn) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("brevald.ini")));
-    platform::setArgumentsForTesting(QStringList{QStringLiteral("/tmp/p.bvd")});
+    const QString project = inFolder(QStringLiteral("p.bvd"));
+    platform::setArgumentsForTesting(QStringList{project});
     Form1->Edit8->setText(QStringLiteral("keep"));
-    Form1->FormActivate();
-    ASSERT_EQ(responder.messages.size(), 1u);
+    platform::activateMain();  // as at start, so that closing a box starts no second activation
+    // The settings error once, then the missing command-line project.
+    ASSERT_EQ(responder.messages.size(), 2u);
     EXPECT_EQ(responder.messages[0].kind, platform::MessageKind::Error);
     EXPECT_TRUE(responder.messages[0].text.contains(settingsPath()));
+    EXPECT_EQ(responder.messages[1].text, QStringLiteral("ファイル %1 を開けません。").arg(project));
     EXPECT_EQ(Form1->Edit8->text(), QStringLiteral("keep"));
-    EXPECT_EQ(Form1->FileName, QStringLiteral("/tmp/p.bvd"));
+    EXPECT_EQ(Form1->FileName, QString());
 }
 
 TEST_F(SettingsTest, FailedWriteNamesTheFileAndDoesNotBeep) {

@@ -5,7 +5,9 @@
 #include "dialogs/Unit7.h"
 #include "support/program_fixture.h"
 
+#include "mainwindow/project_record.h"
 #include "platform/events.h"
+#include "platform/textfile.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -98,9 +100,18 @@ TEST(EraDate, TodayIsWrittenWithTheEraAndTwoDigitFields) {
 }
 
 TEST_F(ProgramTest, CommandLineProjectIsNamedAtTheFirstActivationOnly) {
-    platform::setArgumentsForTesting(QStringList{QStringLiteral("/data/projects/工場A.bvd")});
+    // A project of twenty rows that holds only their numbers.
+    project::ProjectRecord plain;
+    for (int row = 0; row < project::kMaxRows; ++row) {
+        QStringList cells(project::kColumns);
+        cells[0] = QString::number(row + 1);
+        plain.rows.append(cells);
+    }
+    const QString path = inFolder(QStringLiteral("工場A.bvd"));
+    platform::writeLines(path, project::toLines(plain));
+    platform::setArgumentsForTesting(QStringList{path});
     Form1->FormActivate();
-    EXPECT_EQ(Form1->FileName, QStringLiteral("/data/projects/工場A.bvd"));
+    EXPECT_EQ(Form1->FileName, path);
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Selvane  / 【工場A】"));
 
     // A later activation keeps whatever name a save chose since.
