@@ -302,9 +302,6 @@ public:
     int Button29Tag = 0;    // 1 only while the missing-input page is drawn
     // Whether the last pattern-A calculation completed (false after a failure).
     bool patternAComplete = false;
-    // The Tag of every drawing of Image16 so far, in order: the record that
-    // stands for the drawings until the detailed pages are drawn.
-    std::vector<int> Button29Tags;
 
     // --- sheet 2: pattern B -------------------------------------------------------
     void buildPatternB();  // (construction)
@@ -380,6 +377,16 @@ public:
 
     // --- sheet-2 drawings: the detailed pages ---------------------------------------
     void buildDetailPages();  // (construction)
+    // Prints the detailed page of pattern A into the right-hand pane of page 2
+    // on the open print job; halves xs and ys and sets fs1 for it.
+    void Button52Click();
+    QPushButton* Button52;  // "日本電気協会(右画面)" (hidden)
+    // False when page 2 would print the detailed page of pattern A (sheet 2
+    // required, pattern A, not the 12-pulse configuration) while the last
+    // pattern-A calculation failed: the print command then refuses to print,
+    // rather than print stale or mixed figures. Read it after the command's
+    // sheet-2 refresh.
+    bool detailPagePrintable() const;
 
     // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
     void buildTwelvePulseDrawings();  // (construction)

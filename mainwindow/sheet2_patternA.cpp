@@ -240,8 +240,3 @@ void TForm1::Button22Click() {
         Button29Click();
     }
 }
-
-void TForm1::Button29Click() {
-    clearPicture(Image16);
-    Button29Tags.push_back(Button29Tag);
-}

@@ -24,30 +24,50 @@ protected:
         handOver(0, "2500.0"_q, "1750.0"_q);
         handOver(1, "1500.0"_q, "1250.0"_q);
         configure(Configuration::HvL1C1);
+        Form1->Image16->canvas().setRecording(&image16);
+    }
+    void TearDown() override {
+        Form1->Image16->canvas().setRecording(nullptr);
+        Sheet2Test::TearDown();
     }
     void run() {
+        image16.clear();
         Form1->Button21Click();
         Form1->Button22Click();
+    }
+    // Whether the run redrew Image16, and whether its last drawing (after the
+    // last white clearing box) is the missing-input page.
+    bool redrawn() const { return !image16.of(platform::Shape::Rectangle).empty(); }
+    bool showsMissingInputPage() const {
+        bool found = false;
+        for (const platform::CanvasElement& e : image16.elements) {
+            if (e.shape == platform::Shape::Rectangle) found = false;
+            if (e.shape == platform::Shape::Text && e.text == "***** 【情報不足で計算 Error です】 *****"_q)
+                found = true;
+        }
+        return found;
     }
     // A run that completed and drew the detailed page.
     void expectCompleted() {
         EXPECT_TRUE(Form1->patternAComplete);
-        ASSERT_FALSE(Form1->Button29Tags.empty());
-        EXPECT_EQ(Form1->Button29Tags.back(), 0);
+        EXPECT_TRUE(redrawn());
+        EXPECT_FALSE(showsMissingInputPage());
         EXPECT_EQ(Form1->Button29Tag, 0);
     }
     // A run that failed: the missing-input page, and no reduced current or
     // verdict of orders 5 and 7 left from an earlier run.
     void expectFailed() {
         EXPECT_FALSE(Form1->patternAComplete);
-        ASSERT_FALSE(Form1->Button29Tags.empty());
-        EXPECT_EQ(Form1->Button29Tags.back(), 1);
+        EXPECT_TRUE(redrawn());
+        EXPECT_TRUE(showsMissingInputPage());
         EXPECT_EQ(Form1->Button29Tag, 0);
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(cell(i, 1), QString()) << "order position " << i;
             EXPECT_EQ(cell(i, 3), QString()) << "order position " << i;
         }
     }
+
+    platform::Recording image16;
 };
 
 struct OhmCase {
