@@ -371,9 +371,27 @@ public:
     // --- sheet-2 drawings: single-line diagram and equivalent circuit ----------
     void buildDiagrams();  // (construction)
     void Button23Click();  // draw the single-line diagram into Image2
-    void Button25Click();  // draw the equivalent circuit into Image14
+    void Button25Click();  // draw the equivalent circuit of the pattern into Image14
+    // Page 2 of a print job: the lines of the single-line diagram (then w3, xx3,
+    // yy3 and yy4 are set), and the lines of the pattern-B equivalent circuit
+    // from where those ended (then xx3, yy3 and yy4 move on).
+    void Button24Click();
+    void Button50Click();
+    // Page 2, the diagrams' texts: those of the single-line diagram, those of
+    // the pattern-B equivalent circuit, and the whole pattern-A equivalent circuit.
+    void printSingleLineDiagramTexts();
+    void printEquivalentCircuitBTexts();
+    void printEquivalentCircuitA();
     QPushButton* Button23;
+    QPushButton* Button24;  // "単線結線図の描画" (hidden)
     QPushButton* Button25;
+    QPushButton* Button50;  // "等価回路の描画" (hidden)
+    // Left by the printed single-line diagram for the next drawer of page 2, in
+    // page units: the shift of its inflow-current texts, and where its lines end.
+    int w3 = 0;
+    int xx3 = 0;
+    int yy3 = 0;
+    int yy4 = 0;
 
     // --- sheet-2 drawings: the detailed pages ---------------------------------------
     void buildDetailPages();  // (construction)
