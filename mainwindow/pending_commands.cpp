@@ -6,7 +6,7 @@ void TForm1::Button1Click() {}
 void TForm1::Button2Click() {}
 void TForm1::N3Click() {}
 void TForm1::N4Click() { Button2Click(); }
-void TForm1::Button5Click() {}
+void TForm1::Button45Click() {}
 void TForm1::Button46Click() {}
 void TForm1::N17Click() {}
 void TForm1::N7Click() {}
