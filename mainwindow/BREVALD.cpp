@@ -365,8 +365,17 @@ void TForm1::buildSheet2() {
     title->adjustSize();
     platform::setFontColour(title, kNavy);
 
-    // Left half: configuration, single-line diagram and circuit inputs.
-    Panel91 = panel(p, "Panel91", 8, 30, 560, 46);
+    // Left half: configuration, circuit pictures and circuit inputs. Its
+    // panels take the half's colour.
+    GroupBox1 = new QGroupBox(p);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(4, 24, 692, 660);
+    GroupBox1->setAutoFillBackground(true);
+    platform::setColour(GroupBox1, QPalette::Window, kCream);
+    QWidget* g = GroupBox1;
+
+    Panel91 = panel(g, "Panel91", 8, 20, 676, 46);
+    Panel91->setFrameShape(QFrame::StyledPanel);
     label(Panel91, QStringLiteral("回路構成"), 4, 2);
     RadioButton1 = radio(Panel91, "RadioButton1", QStringLiteral("高圧側(L1-C1)"), 4, 22, 110);
     RadioButton2 = radio(Panel91, "RadioButton2", QStringLiteral("高圧側(L2-C2)"), 116, 22, 110);
@@ -376,67 +385,114 @@ void TForm1::buildSheet2() {
     label(Panel91, QStringLiteral("12パルス効果"), 472, 24);
     RadioButton1->setChecked(true);
 
-    Panel67 = panel(p, "Panel67", 13, 95, 410, 560);
-    Panel100 = panel(p, "Panel100", 13, 95, 410, 560);
+    // The 12-pulse circuit panel lies in front of the single-line diagram's.
+    Panel67 = panel(g, "Panel67", 13, 95, 410, 560);
+    Panel100 = panel(g, "Panel100", 13, 95, 410, 560);
     Panel100->hide();
-    Edit24 = edit(Panel100, "Edit24", 40, 500, 70);
-    Edit25 = edit(Panel100, "Edit25", 240, 500, 70);
-    label(Panel100, QStringLiteral("負荷容量 1"), 40, 480);
-    label(Panel100, QStringLiteral("負荷容量 2"), 240, 480);
+    // The load entries stand on the value cells of the load boxes that the
+    // circuit picture draws at its foot.
+    Edit24 = edit(Panel100, "Edit24", 12, 322, 42, 20);
+    Edit25 = edit(Panel100, "Edit25", 152, 322, 42, 20);
 
-    // Circuit inputs.
-    Panel57 = panel(p, "Panel57", 431, 95, 140, 44);
-    label(Panel57, QStringLiteral("遮断容量 [MVA]"), 4, 2);
+    // Circuit inputs, one panel per input, right of the pictures. A symbol
+    // label stands after each caption; the configuration view relabels it.
+    constexpr int x = 431;
+    constexpr int w = 250;
+    constexpr int symbolX = 100;
+    Panel57 = panel(g, "Panel57", x, 95, w, 46);
+    label(Panel57, QStringLiteral("遮断容量"), 4, 2);
     Edit10 = edit(Panel57, "Edit10", 4, 20, 80);
-    Panel59 = panel(p, "Panel59", 431, 143, 140, 44);
-    label(Panel59, QStringLiteral("系統側ｲﾝﾋﾟｰﾀﾞﾝｽ [%]"), 4, 2);
-    Edit11 = edit(Panel59, "Edit11", 4, 20, 80);
+    label(Panel57, QStringLiteral("[MVA]"), 88, 24);
+
+    Panel59 = panel(g, "Panel59", x, 143, w, 46);
+    // "Z" with its subscript after the caption, then the pattern-B note.
+    const QLabel* zsCaption = label(Panel59, QStringLiteral("系統側ｲﾝﾋﾟｰﾀﾞﾝｽ"), 4, 2);
+    const QLabel* z = label(Panel59, QStringLiteral("Z"), zsCaption->geometry().right() + 4, 2);
+    Label215 = label(Panel59, QStringLiteral("s"), z->geometry().right() + 1, 7);
+    QFont subscript = Label215->font();
+    subscript.setPointSize(7);
+    Label215->setFont(subscript);
+    Label215->setObjectName(QStringLiteral("Label215"));
+    Label215->resize(12, 12);
+    Edit11 = edit(Panel59, "Edit11", 4, 20, 70);
+    label(Panel59, QStringLiteral("[%]"), 78, 24);
     Panel59->hide();
-    Panel65 = panel(p, "Panel65", 431, 191, 140, 66);
+    Label217 = label(g, QStringLiteral("※電力に問い合わせ推奨"), x + Label215->geometry().right() + 8, 146);
+    Label217->setObjectName(QStringLiteral("Label217"));
+    QFont note = Label217->font();
+    note.setPointSize(8);
+    Label217->setFont(note);
+    Label217->adjustSize();
+    Label217->hide();
+
+    Panel65 = panel(g, "Panel65", x, 195, w, 80);
     label(Panel65, QStringLiteral("動力変圧器"), 4, 2);
     Edit14 = edit(Panel65, "Edit14", 4, 20, 80);
     label(Panel65, QStringLiteral("Ｐ [kVA]"), 88, 24);
-    Edit19 = edit(Panel65, "Edit19", 4, 42, 80);
-    label(Panel65, QStringLiteral("％Ｘ"), 88, 46);
+    Edit19 = edit(Panel65, "Edit19", 4, 49, 80);
+    label(Panel65, QStringLiteral("％Ｘ"), 88, 53);
     Panel65->hide();
-    Panel61 = panel(p, "Panel61", 431, 261, 140, 44);
-    label(Panel61, QStringLiteral("リアクトル [%]"), 4, 2);
+
+    Panel61 = panel(g, "Panel61", x, 195, w, 46);
+    Label144 = label(Panel61, QStringLiteral("リアクトル"), 4, 2, 94);
+    Label144->setObjectName(QStringLiteral("Label144"));
+    Label210 = label(Panel61, QStringLiteral("％L"), symbolX, 2, 60);
+    Label210->setObjectName(QStringLiteral("Label210"));
     Edit12 = edit(Panel61, "Edit12", 4, 20, 80);
-    Panel63 = panel(p, "Panel63", 431, 309, 140, 51);
-    label(Panel63, QStringLiteral("コンデンサ"), 4, 2);
-    Panel64 = panel(Panel63, "Panel64", 0, 20, 140, 29);
+    label(Panel61, QStringLiteral("[%]"), 88, 24);
+
+    // The inner panel holds the capacity and voltage rows; until pattern A
+    // is first chosen it is one row high, and only the capacity shows.
+    Panel63 = panel(g, "Panel63", x, 243, w, 51);
+    Label146 = label(Panel63, QStringLiteral("コンデンサ"), 4, 2, 94);
+    Label146->setObjectName(QStringLiteral("Label146"));
+    Label208 = label(Panel63, QStringLiteral("Ｑc,Ｖc"), symbolX, 2, 60);
+    Label208->setObjectName(QStringLiteral("Label208"));
+    Panel64 = panel(Panel63, "Panel64", 0, 20, w, 29);
     Edit13 = edit(Panel64, "Edit13", 4, 0, 80);
-    label(Panel64, QStringLiteral("Ｑc [kvar]"), 88, 4);
-    Edit15 = edit(Panel63, "Edit15", 4, 52, 80);
-    Panel93 = panel(p, "Panel93", 431, 389, 140, 44);
-    label(Panel93, QStringLiteral("No.2 リアクトル [%]"), 4, 2);
+    label(Panel64, QStringLiteral("[kvar]"), 88, 4);
+    Edit15 = edit(Panel64, "Edit15", 4, 29, 80);
+    label(Panel64, QStringLiteral("[kV]"), 88, 33);
+
+    Panel93 = panel(g, "Panel93", x, 328, w, 46);
+    label(Panel93, QStringLiteral("No.2 リアクトル"), 4, 2);
+    label(Panel93, QStringLiteral("％L"), symbolX, 2);
     Edit18 = edit(Panel93, "Edit18", 4, 20, 80);
+    label(Panel93, QStringLiteral("[%]"), 88, 24);
     Panel93->hide();
-    Panel86 = panel(p, "Panel86", 431, 437, 140, 66);
+
+    Panel86 = panel(g, "Panel86", x, 376, w, 80);
     label(Panel86, QStringLiteral("No.2 コンデンサ"), 4, 2);
+    label(Panel86, QStringLiteral("Ｑc,Ｖc"), symbolX, 2);
     Edit16 = edit(Panel86, "Edit16", 4, 20, 80);
-    label(Panel86, QStringLiteral("Ｑc [kvar]"), 88, 24);
-    Edit17 = edit(Panel86, "Edit17", 4, 42, 80);
-    label(Panel86, QStringLiteral("Ｖc [kV]"), 88, 46);
+    label(Panel86, QStringLiteral("[kvar]"), 88, 24);
+    Edit17 = edit(Panel86, "Edit17", 4, 49, 80);
+    label(Panel86, QStringLiteral("[kV]"), 88, 53);
     Panel86->hide();
 
-    // 12-pulse transformer data.
-    Panel101 = panel(p, "Panel101", 431, 193, 250, 200);
+    // 12-pulse transformer data, in front of the power-transformer panel that
+    // the 12-pulse view also shows.
+    Panel101 = panel(g, "Panel101", x, 193, w + 5, 200);
     Panel101->hide();
     label(Panel101, QStringLiteral("No.1動力変圧器"), 4, 2);
-    Edit20 = edit(Panel101, "Edit20", 4, 20, 70);
-    Edit21 = edit(Panel101, "Edit21", 110, 20, 60);
-    label(Panel101, QStringLiteral("No.2動力変圧器"), 4, 46);
-    Edit22 = edit(Panel101, "Edit22", 4, 64, 70);
-    Edit23 = edit(Panel101, "Edit23", 110, 64, 60);
-    label(Panel101, QStringLiteral("三相ブリッジ回路構成"), 4, 92);
-    RadioButton6 = radio(Panel101, "RadioButton6", QStringLiteral("【Δ-Δ,Δ-Ｙ】"), 4, 110, 200);
-    RadioButton7 = radio(Panel101, "RadioButton7", QStringLiteral("【Δ-Δ,Ｙ-Δ】"), 4, 130, 200);
-    RadioButton8 = radio(Panel101, "RadioButton8", QStringLiteral("【Ｙ-Ｙ,Δ-Ｙ】"), 4, 150, 200);
-    RadioButton9 = radio(Panel101, "RadioButton9", QStringLiteral("【Ｙ-Ｙ,Ｙ-Δ】"), 4, 170, 200);
+    Edit20 = edit(Panel101, "Edit20", 4, 20, 64);
+    label(Panel101, QStringLiteral("Ｐ1 [kVA]"), 72, 24);
+    Edit21 = edit(Panel101, "Edit21", 130, 20, 40);
+    label(Panel101, QStringLiteral("％Ｘ"), 174, 24);
+    label(Panel101, QStringLiteral("No.2動力変圧器"), 4, 48);
+    Edit22 = edit(Panel101, "Edit22", 4, 66, 64);
+    label(Panel101, QStringLiteral("Ｐ2 [kVA]"), 72, 70);
+    Edit23 = edit(Panel101, "Edit23", 130, 66, 40);
+    label(Panel101, QStringLiteral("％Ｘ"), 174, 70);
+    label(Panel101, QStringLiteral("三相ブリッジ回路構成"), 4, 98);
+    RadioButton6 = radio(Panel101, "RadioButton6", QStringLiteral("【Δ-Δ,Δ-Ｙ】"), 4, 116, 200);
+    RadioButton7 = radio(Panel101, "RadioButton7", QStringLiteral("【Δ-Δ,Ｙ-Δ】"), 4, 136, 200);
+    RadioButton8 = radio(Panel101, "RadioButton8", QStringLiteral("【Ｙ-Ｙ,Δ-Ｙ】"), 4, 156, 200);
+    RadioButton9 = radio(Panel101, "RadioButton9", QStringLiteral("【Ｙ-Ｙ,Ｙ-Δ】"), 4, 176, 200);
     RadioButton6->setChecked(true);
 
-    // Right half: the detailed calculation.
+    // Right half: the detailed calculation (the pattern-B unit builds the
+    // half itself and moves these two panels into it).
     Panel82 = panel(p, "Panel82", 700 + 6, 56, 556, 600);
     Panel112 = panel(p, "Panel112", 700 + 6, 56, 556, 600);
     Panel112->hide();
@@ -447,13 +503,14 @@ void TForm1::buildSheet2() {
     CheckBox7 = checkBox(p, "CheckBox7", QStringLiteral("計算方式変更"), 800, 664, 200);
     CheckBox7->hide();
 
+    // The 12-pulse results lie over the results of the other configurations.
     StringGrid4 = grid(p, "StringGrid4", 10, 4, QRect(580, 686, 686, 84));
     StringGrid5 = grid(p, "StringGrid5", 10, 4, QRect(580, 686, 686, 84));
     QFont pmincho(platform::kPMincho);
     pmincho.setPointSize(9);
-    for (platform::StringGrid* g : {StringGrid4, StringGrid5}) {
-        g->setFont(pmincho);
-        platform::setFontColour(g, QColor(24, 84, 154));
+    for (platform::StringGrid* sg : {StringGrid4, StringGrid5}) {
+        sg->setFont(pmincho);
+        platform::setFontColour(sg, QColor(24, 84, 154));
     }
     StringGrid5->hide();
 

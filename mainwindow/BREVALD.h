@@ -367,6 +367,35 @@ public:
     void Button18Click();                // pattern B
     void Button27Click();                // the view of the chosen configuration
     void configurationView(bool quiet);  // quiet: no question, no warning box
+    // The reactance difference of the 12-pulse case, its warning box left out
+    // unless `warn`.
+    void Button37Click(bool warn);
+    void Button28Click();     // "画像をコピー": does nothing
+    void Button45Click();     // draws the usage overlay of the page shown
+    void Label126DblClick();  // shows or hides the two pattern buttons
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();  // also the step of RadioButton5
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    QGroupBox* GroupBox1;   // the left half of sheet 2
+    QPushButton* Button20;  // "計算書パターンA (日本電気協会仕様)", hidden at start
+    QPushButton* Button18;  // "計算書パターンB (四国電力)", hidden at start
+    QPushButton* Button27;  // "↑表示切替" (hidden)
+    QPushButton* Button28;  // "画像をコピー" (hidden)
+    QPushButton* Button39;  // "画像をコピー" (hidden)
+    QPushButton* Button45;  // "HELPの書込み" (hidden)
+    QLabel* Label144;       // caption of the reactor input
+    QLabel* Label146;       // caption of the capacitor input
+    QLabel* Label156;       // the calculation method, above the detailed page
+    QLabel* Label208;       // symbol of the capacitor input
+    QLabel* Label210;       // symbol of the reactor input
+    QLabel* Label215;       // subscript of the system impedance's "Z"
+    QLabel* Label217;       // "※電力に問い合わせ推奨" (pattern B)
+    QLabel* Label280;       // "【第5次高調波を例とした説明】"
 
     // --- sheet-2 drawings: single-line diagram and equivalent circuit ----------
     void buildDiagrams();  // (construction)

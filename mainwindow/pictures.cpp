@@ -26,9 +26,10 @@ void TForm1::buildPictures() {
     Panel89->setGeometry(4, 30, 548, 526);
     Image16 = picture(Panel89, "Image16", 0, 0, 548, 526);
 
-    // The load-capacity entries of the 12-pulse panel lie over the bottom of
-    // the circuit picture, in front of it.
-    Image6 = picture(Panel100, "Image6", 10, 170, 390, 350);
+    // The 12-pulse circuit takes the single-line diagram's place; the
+    // load-capacity entries of its panel lie over the bottom of the picture,
+    // in front of it.
+    Image6 = picture(Panel100, "Image6", 10, 0, 390, 350);
     Image6->lower();
 
     Image7 = picture(Panel112, "Image7", 4, 30, 548, 526);

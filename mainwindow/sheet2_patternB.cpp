@@ -230,7 +230,7 @@ void TForm1::buildPatternB() {
 
     Button14 = new QPushButton(QStringLiteral("計算"), Panel59);
     Button14->setObjectName(QStringLiteral("Button14"));
-    Button14->setGeometry(88, 19, 46, 23);
+    Button14->setGeometry(110, 19, 46, 23);
     platform::onPress(Button14, [this] { Button14Click(); });
 }
 

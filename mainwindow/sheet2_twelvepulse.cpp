@@ -111,16 +111,16 @@ void referenceForTwelvePulse(TForm1& form, int point) {
 void TForm1::buildTwelvePulse() {
     Button31 = new QPushButton(QStringLiteral("参考"), Panel65);
     Button31->setObjectName(QStringLiteral("Button31"));
-    Button31->setGeometry(100, 1, 38, 19);
+    Button31->setGeometry(204, 1, 44, 19);
     platform::onPress(Button31, [this] { Button31Click(); });
 
     Button35 = new QPushButton(QStringLiteral("参考"), Panel101);
     Button35->setObjectName(QStringLiteral("Button35"));
-    Button35->setGeometry(176, 20, 40, 21);
+    Button35->setGeometry(204, 19, 44, 23);
     platform::onPress(Button35, [this] { Button35Click(); });
     Button36 = new QPushButton(QStringLiteral("参考"), Panel101);
     Button36->setObjectName(QStringLiteral("Button36"));
-    Button36->setGeometry(176, 64, 40, 21);
+    Button36->setGeometry(204, 65, 44, 23);
     platform::onPress(Button36, [this] { Button36Click(); });
 
     Label240 = new QLabel(Panel101);
@@ -155,7 +155,9 @@ void TForm1::Button44Click() {
     Edit25->setText(platform::formatFloat(QStringLiteral("##0.#"), load2));
 }
 
-void TForm1::Button37Click() {
+void TForm1::Button37Click() { Button37Click(true); }
+
+void TForm1::Button37Click(bool warn) {
     const QString xt1 = Edit21->text();
     const QString xt2 = Edit23->text();
     if (isBlank(xt1) || isBlank(xt2)) return;
@@ -185,6 +187,7 @@ void TForm1::Button37Click() {
         return;
     }
     platform::setFontColour(Label240, kRed);
+    if (!warn) return;
     platform::showMessage(
         platform::MessageKind::Warning,
         QStringLiteral("転流リアクタンスの差が") + shown + QStringLiteral("％で、1.5％を超えています。"),

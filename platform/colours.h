@@ -16,5 +16,7 @@ inline const QColor kNavy(0, 0, 128);
 inline const QColor kTeal(0, 128, 128);
 inline const QColor kGrey(128, 128, 128);
 inline const QColor kCream(255, 251, 240);
+inline const QColor kPaleBlue(247, 250, 255);  // sheet 2 in the 12-pulse view
+inline const QColor kLeafGreen(16, 95, 7);
 
 }  // namespace platform::colours

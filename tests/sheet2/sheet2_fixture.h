@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "support/program_fixture.h"
 
+#include <QSignalBlocker>
 #include <QString>
 #include <ostream>
 #include <vector>
@@ -29,12 +30,15 @@ enum class Configuration { HvL1C1, HvL2C2, HvL1C2, LvL1C1, TwelvePulse };
 
 class Sheet2Test : public ProgramTest {
 public:
-    // Checks the configuration's radio button and shows its input panels as
-    // the configuration view does.
+    // Checks the configuration's radio button without running its view, and
+    // shows its input panels as the view does: the calculation alone is tested.
     void configure(Configuration c) {
         TForm1& f = *Form1;
         QRadioButton* radios[] = {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
-        platform::setChecked(radios[static_cast<int>(c)], true);
+        {
+            QSignalBlocker quiet(radios[static_cast<int>(c)]);
+            radios[static_cast<int>(c)]->setChecked(true);
+        }
         const bool twelve = c == Configuration::TwelvePulse;
         f.Panel61->setVisible(!twelve);
         f.Panel63->setVisible(!twelve);
