@@ -61,7 +61,7 @@ TEST_F(ConfigurationViewTest, EachConfigurationShowsItsInputsAndRecomputes) {
     QRadioButton* radios[] = {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
     for (const ViewCase& c : walk) {
         SCOPED_TRACE(c.name);
-        const std::size_t detailBefore = f.Button29Tags.size();
+        const std::size_t detailBefore = detailDrawings().size();
         const std::size_t twelveBefore = f.button38Runs.size();
         platform::userClick(radios[c.radio - 1]);
 
@@ -80,14 +80,14 @@ TEST_F(ConfigurationViewTest, EachConfigurationShowsItsInputsAndRecomputes) {
         EXPECT_EQ(f.Panel86->y(), c.top86);
         EXPECT_EQ(halfColour(f.GroupBox1), c.colour);
         EXPECT_EQ(halfColour(f.GroupBox3), c.colour);
-        EXPECT_EQ(f.Button29Tags.size() - detailBefore, std::size_t(c.detailDrawings));
+        EXPECT_EQ(detailDrawings().size() - detailBefore, std::size_t(c.detailDrawings));
         EXPECT_EQ(f.button38Runs.size() - twelveBefore, std::size_t(c.twelveDrawings));
         EXPECT_TRUE(onSheet2());
     }
     EXPECT_TRUE(responder.messages.empty());
 
     // Back on HvL1C1 the calculation of its one branch is complete again.
-    EXPECT_EQ(f.Button29Tags.back(), 0);
+    EXPECT_EQ(detailDrawings().back(), 0);
     EXPECT_FALSE(cell(0, 1).isEmpty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ConfigurationViewTest, SecondCapacitorStartsAsACopyOfTheFirst) {
         EXPECT_EQ(Form1->st_Qc2, QString::fromUtf8(c.qc2After));
         EXPECT_EQ(Form1->Edit13->text(), "50"_q);
         // Both branches took part: the calculation completed with branch No.2.
-        EXPECT_EQ(Form1->Button29Tags.back(), 0);
+        EXPECT_EQ(detailDrawings().back(), 0);
         EXPECT_FALSE(Form1->st_ZLC52.isEmpty());
     }
 }
@@ -188,7 +188,7 @@ TEST_F(TwelvePulseQuestionTest, NoReturnsToTheFirstConfigurationAndRedrawsIt) {
         EXPECT_FALSE(shown(w)) << w->objectName().toStdString();
     EXPECT_EQ(f.Label156->text(), "※計算方法【Ω法】"_q);
     EXPECT_EQ(halfColour(f.GroupBox1), kCream);
-    EXPECT_EQ(f.Button29Tags.back(), 0);  // HvL1C1 computed and drawn again
+    EXPECT_EQ(detailDrawings().back(), 0);  // HvL1C1 computed and drawn again
     EXPECT_TRUE(responder.dialogs.empty());
 }
 

@@ -5,10 +5,38 @@
 
 #include "sheet2_fixture.h"
 
+#include "platform/canvas.h"
+
 #include <QWidget>
+
+#include <vector>
 
 class ViewsTest : public Sheet2Test {
 public:
+    void SetUp() override {
+        Sheet2Test::SetUp();
+        Form1->Image16->canvas().setRecording(&image16);
+    }
+    void TearDown() override {
+        Form1->Image16->canvas().setRecording(nullptr);
+        Sheet2Test::TearDown();
+    }
+    // The drawings of the detailed page since the last clear: one entry per
+    // redraw of Image16 (each starts with its white clearing box), 1 where the
+    // redraw was the missing-input page, 0 where it was the worked calculation.
+    std::vector<int> detailDrawings() const {
+        std::vector<int> drawings;
+        for (const platform::CanvasElement& e : image16.elements) {
+            if (e.shape == platform::Shape::Rectangle && e.p1 == QPoint(-5, -5)) drawings.push_back(0);
+            if (e.shape == platform::Shape::Text && e.text == "***** 【情報不足で計算 Error です】 *****"_q &&
+                !drawings.empty())
+                drawings.back() = 1;
+        }
+        return drawings;
+    }
+    void clearDetailDrawings() { image16.clear(); }
+    platform::Recording image16;
+
     // Sheet 1 handed over the 5th and 7th orders and the capacitor is given:
     // the pattern-A calculation of HvL1C1 completes.
     void completeProject() {

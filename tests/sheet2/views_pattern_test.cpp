@@ -31,13 +31,13 @@ TEST_F(PatternViewTest, SheetToggleRecomputesThePatternShownAndGoesBack) {
         TForm1& f = *Form1;
         completeProject();
         if (c.patternB) f.Button18Click();
-        f.Button29Tags.clear();
+        clearDetailDrawings();
         f.StringGrid4->setCell(3, 1, "123.0"_q);  // order 11, written by pattern B only
 
         openSheet2();
         EXPECT_TRUE(onSheet2());
         EXPECT_EQ(f.Button5->text(), "計算書その１"_q);
-        EXPECT_EQ(f.Button29Tags, std::vector<int>(c.detailDrawings, 0));
+        EXPECT_EQ(detailDrawings(), std::vector<int>(c.detailDrawings, 0));
         EXPECT_EQ(f.StringGrid4->cell(3, 1) != "123.0"_q, c.patternB);
         EXPECT_FALSE(cell(0, 1).isEmpty());
         EXPECT_EQ(shown(f.Panel82), !c.patternB);
@@ -45,7 +45,7 @@ TEST_F(PatternViewTest, SheetToggleRecomputesThePatternShownAndGoesBack) {
         openSheet2();
         EXPECT_FALSE(onSheet2());
         EXPECT_EQ(f.Button5->text(), "計算書その２"_q);
-        EXPECT_EQ(f.Button29Tags.size(), c.detailDrawings);
+        EXPECT_EQ(detailDrawings().size(), c.detailDrawings);
         EXPECT_EQ(f.KEISAN_AB, c.patternB ? 1 : 0);
         f.Button20Click();  // the next case starts in pattern A
     }
@@ -57,7 +57,7 @@ TEST_F(PatternViewTest, AnyOtherCaptionOfTheToggleDoesNothing) {
     Form1->Button5Click();
     EXPECT_FALSE(onSheet2());
     EXPECT_EQ(Form1->Button5->text(), "計算書"_q);
-    EXPECT_TRUE(Form1->Button29Tags.empty());
+    EXPECT_TRUE(detailDrawings().empty());
 }
 
 TEST_F(PatternViewTest, PatternBEndsOnTheFirstConfigurationWithTheSystemImpedance) {
@@ -145,12 +145,12 @@ TEST_F(PatternViewTest, PatternAAfterAFailedCalculationKeepsTheMissingInputPage)
     TForm1& f = *Form1;
     completeProject();
     f.Button20Click();
-    EXPECT_EQ(f.Button29Tags, (std::vector<int>{0, 0}));
+    EXPECT_EQ(detailDrawings(), (std::vector<int>{0, 0}));
 
     f.Edit13->clear();  // no capacitor
-    f.Button29Tags.clear();
+    clearDetailDrawings();
     f.Button20Click();
-    EXPECT_EQ(f.Button29Tags, (std::vector<int>{1, 1}));
+    EXPECT_EQ(detailDrawings(), (std::vector<int>{1, 1}));
     EXPECT_EQ(f.Button29Tag, 0);
     EXPECT_TRUE(cell(0, 1).isEmpty());
 }
