@@ -1,7 +1,6 @@
 // What an open leaves on sheet 2 once the pattern and configuration views
 // recompute it: Button20Click, Button18Click and configurationView(true) are
 // run by the open, and these checks hold when those views do their work.
-// DISABLED_ until the sheet-2 views are filled in; enable them with them.
 #include "platform/textfile.h"
 #include "project_fixture.h"
 
@@ -15,7 +14,7 @@ QByteArray sampleWith(std::initializer_list<std::pair<int, QString>> changes) {
 
 }  // namespace
 
-TEST_F(ProjectFileTest, DISABLED_AThreeKvFileComputesSheetTwoAtThreeKv) {
+TEST_F(ProjectFileTest, AThreeKvFileComputesSheetTwoAtThreeKv) {
     const QString path = inFolder(QStringLiteral("low.bvd"));
     writeBytes(path, sampleWith({{3, QStringLiteral("3.3kV")}, {50, QStringLiteral("1")}}));
     openThroughMenu(path);
@@ -23,7 +22,7 @@ TEST_F(ProjectFileTest, DISABLED_AThreeKvFileComputesSheetTwoAtThreeKv) {
     EXPECT_FALSE(Form1->StringGrid4->cell(1, 1).isEmpty());
 }
 
-TEST_F(ProjectFileTest, DISABLED_ATwelvePulseFileShowsItsOwnLoadsAndResults) {
+TEST_F(ProjectFileTest, ATwelvePulseFileShowsItsOwnLoadsAndResults) {
     // The window shows another project's 12-pulse results first.
     for (int col = 1; col <= 2; ++col)
         for (int row = 0; row < 4; ++row) Form1->StringGrid5->setCell(col, row, QStringLiteral("old"));
@@ -42,7 +41,7 @@ TEST_F(ProjectFileTest, DISABLED_ATwelvePulseFileShowsItsOwnLoadsAndResults) {
     }
 }
 
-TEST_F(ProjectFileTest, DISABLED_OpeningWhileSheetTwoShowsEndsOnSheetOne) {
+TEST_F(ProjectFileTest, OpeningWhileSheetTwoShowsEndsOnSheetOne) {
     Form1->Button5Click();
     ASSERT_TRUE(platform::isShown(Form1->Panel45));
     openThroughMenu(samplePath());
@@ -50,7 +49,7 @@ TEST_F(ProjectFileTest, DISABLED_OpeningWhileSheetTwoShowsEndsOnSheetOne) {
     EXPECT_EQ(Form1->Button5->text(), QStringLiteral("計算書その２"));
 }
 
-TEST_F(ProjectFileTest, DISABLED_APatternBFileOpensInPatternB) {
+TEST_F(ProjectFileTest, APatternBFileOpensInPatternB) {
     const QString path = inFolder(QStringLiteral("pattern-b.bvd"));
     writeBytes(path, sampleWith({{22, QStringLiteral("1")}}));
     openThroughMenu(path);
