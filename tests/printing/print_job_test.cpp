@@ -122,6 +122,7 @@ TEST_F(PrintTest, FailingRefreshStopsBeforeTheDialog) {
 
     bool asked = false;
     platform::setPrintDialogAnswer([&](QPrinter&) { return asked = true; });
+    responder.messages.clear();
     f.N7->trigger();
     EXPECT_FALSE(asked);
     ASSERT_EQ(responder.messages.size(), 1u);
