@@ -448,6 +448,12 @@ public:
     QString p_size;
     double fs1 = 0;
     void buildPrinting();  // (construction)
+    // The print job: the dialog, the page set-up, page 1, and page 2 when sheet 2 is required.
+    void Button48Click();
+    // Page 2, drawn on the open job after its new page.
+    void Button49Click();
+    QPushButton* Button48;  // "印刷 1" (hidden)
+    QPushButton* Button49;  // "印刷 2" (hidden)
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

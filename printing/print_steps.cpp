@@ -1,4 +1,82 @@
-// The print command's steps: the print job and its pages.
+// The print command's steps: the command that refreshes sheet 2 and starts
+// the job, and the print job itself with its page set-up, page 1 and, when
+// sheet 2 is required, page 2.
 #include "mainwindow/BREVALD.h"
 
-void TForm1::buildPrinting() {}
+#include "platform/colours.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "printing/page1.h"
+
+#include <exception>
+
+void TForm1::buildPrinting() {
+    Button48 = stepButton("Button48", QStringLiteral("印刷 1"), [this] { Button48Click(); });
+    Button49 = stepButton("Button49", QStringLiteral("印刷 2"), [this] { Button49Click(); });
+}
+
+void TForm1::N7Click() {
+    // Sheet 1 prints as the grids hold it; sheet 2, when it is required, is
+    // computed and drawn again first. A refresh that fails stops the command
+    // here with the run-time's message, before the print dialog.
+    if (platform::isShown(Panel44)) {
+        if (KEISAN_AB == 1) {
+            Button13Click();
+        } else if (KEISAN_AB == 0) {
+            Button20Click();
+            Button27Click();
+        }
+    }
+    Button48Click();
+}
+
+void TForm1::Button48Click() {
+    platform::Printer& printer = platform::printer();
+    try {
+        if (!printer.execDialog()) return;
+        printer.setLandscape(true);
+        XDPI = printer.dpiX();
+        YDPI = printer.dpiY();
+        int paper = printer.paperCode();
+        const printing::PageScale scale = printing::scaleForJob(XDPI, YDPI, paper);
+        // A5 goes out on A4 and A2 on A3; the replaced paper stays for the next dialog.
+        if (paper != printer.paperCode()) printer.setPaperCode(paper);
+        xs = scale.xs;
+        ys = scale.ys;
+        fs = scale.fs;
+        p_size = scale.p_size;
+        printer.setTitle(Edit1->text());
+
+        {
+            // The document is ended on every way out, with what was drawn so far.
+            platform::DocumentScope document(printer);
+            printer.beginDoc();
+            platform::Canvas& canvas = printer.canvas();
+            canvas.setFontFace(platform::kPMincho);
+            canvas.setBrushStyle(platform::BrushStyle::Clear);
+            canvas.setFontColour(platform::colours::kBlack);
+            // The canvas keeps its state from the last job: each job starts with
+            // regular text and a black pen.
+            canvas.setFontBold(false);
+            canvas.setFontItalic(false);
+            canvas.setPenColour(platform::colours::kBlack);
+
+            printing::PageCanvas page(canvas, xs, ys, fs);
+            printing::drawPage1(page, *this);
+            if (platform::isShown(Panel44)) {
+                printer.newPage();
+                Button49Click();
+            }
+            if (!printer.endDoc()) throw platform::PrintError(QStringLiteral("印刷を終了できませんでした。"));
+        }
+    } catch (const std::exception&) {
+        platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
+                              platform::ButtonYes);
+    }
+}
+
+// Page 2 is drawn on the open job after its new page.
+void TForm1::Button49Click() {}
