@@ -30,6 +30,13 @@ void TForm1::N7Click() {
             Button27Click();
         }
     }
+    // A sheet 2 whose last calculation failed is not printed: its figures would
+    // be an earlier run's, or missing.
+    if (!detailPagePrintable()) {
+        platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
+                              platform::ButtonYes);
+        return;
+    }
     Button48Click();
 }
 

@@ -193,3 +193,33 @@ TEST_F(PrintTest, EachJobStartsWithRegularBlackTextAndPen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern-A sheet 2 whose calculation failed (no capacitor given) is not
+// printed: no dialog opens, and one warning says why.
+TEST_F(PrintTest, FailedPatternACalculationRefusesThePrintBeforeTheDialog) {
+    TForm1& f = *Form1;
+    fillProject();
+    f.Panel44->setVisible(true);
+    f.KEISAN_AB = 0;
+    f.Edit13->clear();
+    bool asked = false;
+    platform::setPrintDialogAnswer([&](QPrinter&) { return asked = true; });
+    responder.messages.clear();
+    f.N7Click();
+    EXPECT_FALSE(f.patternAComplete);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(responder.messages.size(), 1u);
+    EXPECT_TRUE(warned());
+
+    // With the capacitor given the same command prints both pages.
+    f.Edit13->setText(QStringLiteral("50"));
+    responder.messages.clear();
+    print();
+    EXPECT_TRUE(f.patternAComplete);
+    EXPECT_TRUE(responder.messages.empty());
+    EXPECT_EQ(pdf::info(pdfFile()).pageSizes.size(), 2u);
+}
+
+}  // namespace
