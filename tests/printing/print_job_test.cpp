@@ -65,7 +65,8 @@ TEST_F(PrintTest, SheetTwoAddsItsPage) {
     EXPECT_EQ(pdf::info(pdfFile()).pageSizes.size(), 1u);
 
     Form1->Panel44->setVisible(true);
-    Form1->KEISAN_AB = 1;
+    Form1->KEISAN_AB = 1;  // pattern B, whose right half has no pattern-A page
+    Form1->Panel82->setVisible(false);
     print();
     EXPECT_EQ(pdf::info(pdfFile()).pageSizes.size(), 2u);
     EXPECT_TRUE(responder.messages.empty());
@@ -144,6 +145,7 @@ TEST_F(PrintTest, CellThatIsNotANumberEndsTheJobWithTheWarning) {
     Form1->StringGrid1->setCell(6, 2, u"-"_s);  // ③ of the third appliance
     Form1->Panel44->setVisible(true);           // page 2 is never reached
     Form1->KEISAN_AB = 1;
+    Form1->Panel82->setVisible(false);
     print();
     EXPECT_TRUE(warned());
     EXPECT_EQ(responder.messages.size(), 1u);
