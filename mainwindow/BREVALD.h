@@ -434,9 +434,15 @@ public:
     // rather than print stale or mixed figures. Read it after the command's
     // sheet-2 refresh.
     bool detailPagePrintable() const;
+    // Prints the pattern-B page into the right-hand pane of page 2.
+    void Button51Click();
+    QPushButton* Button51;  // "四国電力(右画面)" (hidden)
 
     // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
     void buildTwelvePulseDrawings();  // (construction)
+    // Prints the 12-pulse circuit and its calculation on page 2.
+    void Button53Click();
+    QPushButton* Button53;  // "三相ブリッジ回路" (hidden)
 
     // --- printing ----------------------------------------------------------------
     // The scale of the current print job; print state, never saved.
