@@ -38,26 +38,20 @@ struct PaneHeading {
     int openBracket, closeBracket;
     Text instruction[2];
 };
+// clang-format off
 constexpr PaneHeading paneHeadings[] = {
-    {446,
-     850,
-     846,
-     929,
+    {446, 850, 846, 929,
      {{468, 864, u"構内単線結線図"}, {0, 0, nullptr}},
-     920,
-     3090,
+     920, 3090,
      {{954, 864, u"高調波発生機器，受電用変圧器，高調波を低減する機器の設置位置・諸元・"},
       {954, 932, u"電気定数等，計算に必要な情報を必ず記載する。"}}},
-    {3281,
-     850,
-     3980,
-     1002,
+    {3281, 850, 3980, 1002,
      {{3321, 869, u"高調波流出電流の詳細計算"}, {3321, 934, u"　　と抑制対策の検討"}},
-     4030,
-     6460,
+     4030, 6460,
      {{4064, 864, u"指針202-1の2.の「(4) 高調波流出電流の詳細計算と抑制対策の検討」の実施結果として，"},
       {4064, 932, u"高調波流出電流の計算過程を具体的に記載する。"}}},
 };
+// clang-format on
 // A bracket's strokes: 16 by 16 slants at both ends of a straight stroke.
 constexpr int bracketTop = 864, bracketBottom = 1000, bracketSlant = 16;
 

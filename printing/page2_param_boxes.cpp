@@ -86,15 +86,10 @@ constexpr unsigned reactorCasesA = HvL1C1 | HvL2C2 | HvL1C2 | LvL1C1;
 
 // The boxes in drawing order; of the variants of one element (its captions
 // follow the pattern, its titles the configuration) at most one applies.
+// clang-format off
 constexpr Box boxes[] = {
     {anyPattern | anyConfiguration, {2962, u"(Ｉs)"}, {2730, u"遮断容量"}, Top::Fixed, 1450, isValue},
-    {PatternB | anyConfiguration,
-     {2965, u"(Ｚa)"},
-     {2620, u"系統側ｲﾝﾋﾟｰﾀﾞﾝｽ"},
-     Top::Fixed,
-     1700,
-     zsValue,
-     noValue,
+    {PatternB | anyConfiguration, {2965, u"(Ｚa)"}, {2620, u"系統側ｲﾝﾋﾟｰﾀﾞﾝｽ"}, Top::Fixed, 1700, zsValue, noValue,
      {2965, u"(Ｚs)"}},
     {PatternA | LvL1C1, {2845, u"(PT,％X)"}, {2702, u"動力変圧器"}, Top::Fixed, 1700, ptValue, xtValue},
     // the reactor
@@ -103,39 +98,20 @@ constexpr Box boxes[] = {
     {PatternA | HvL2C2, {2925, u"(％Ｌ)"}, {2644, u"No.1リアクトル"}, Top::BelowReactor, 0, l1Value},
     {PatternA | (reactorCasesA & ~HvL2C2), {2925, u"(％Ｌ)"}, {2702, u"リアクトル"}, Top::BelowReactor, 0, l1Value},
     // the capacitor
-    {PatternB | HvL2C2 | HvL1C2,
-     {2930, u"(ＰCH)"},
-     {2644, u"No.1コンデンサ"},
-     Top::BelowReactor,
-     250,
-     qc1Value,
-     vc1Value},
-    {PatternB | (reactorCasesB & ~(HvL2C2 | HvL1C2)),
-     {2930, u"(ＰCH)"},
-     {2702, u"コンデンサ"},
-     Top::BelowReactor,
-     250,
-     qc1Value,
-     vc1Value},
-    {PatternA | HvL2C2 | HvL1C2,
-     {2845, u"(Ｑc,Ｖc)"},
-     {2644, u"No.1コンデンサ"},
-     Top::BelowReactor,
-     250,
-     qc1Value,
-     vc1Value},
-    {PatternA | (reactorCasesA & ~(HvL2C2 | HvL1C2)),
-     {2845, u"(Ｑc,Ｖc)"},
-     {2702, u"コンデンサ"},
-     Top::BelowReactor,
-     250,
-     qc1Value,
-     vc1Value},
+    {PatternB | HvL2C2 | HvL1C2, {2930, u"(ＰCH)"}, {2644, u"No.1コンデンサ"}, Top::BelowReactor, 250,
+     qc1Value, vc1Value},
+    {PatternB | (reactorCasesB & ~(HvL2C2 | HvL1C2)), {2930, u"(ＰCH)"}, {2702, u"コンデンサ"}, Top::BelowReactor, 250,
+     qc1Value, vc1Value},
+    {PatternA | HvL2C2 | HvL1C2, {2845, u"(Ｑc,Ｖc)"}, {2644, u"No.1コンデンサ"}, Top::BelowReactor, 250,
+     qc1Value, vc1Value},
+    {PatternA | (reactorCasesA & ~(HvL2C2 | HvL1C2)), {2845, u"(Ｑc,Ｖc)"}, {2702, u"コンデンサ"}, Top::BelowReactor, 250,
+     qc1Value, vc1Value},
     // the second reactor and capacitor
     {PatternA | HvL2C2, {2920, u"(％Ｌ)"}, {2644, u"No.2リアクトル"}, Top::BelowReactor, 590, l2Value},
     {PatternA | HvL2C2, {2845, u"(Ｑc,Ｖc)"}, {2644, u"No.2コンデンサ"}, Top::BelowReactor, 840, qc2Value, vc2Value},
     {PatternA | HvL1C2, {2845, u"(Ｑc,Ｖc)"}, {2644, u"No.2コンデンサ"}, Top::BelowReactor, 590, qc2Value, vc2Value},
 };
+// clang-format on
 
 // The top of the reactor box, by pattern and configuration (none in the
 // 12-pulse configuration, nor without a configuration in pattern A).
