@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "printing/page1.h"
+#include "printing/page2.h"
 
 #include <exception>
 
@@ -85,5 +86,35 @@ void TForm1::Button48Click() {
     }
 }
 
-// Page 2 is drawn on the open job after its new page.
-void TForm1::Button49Click() {}
+// Page 2, drawn on the open job after its new page. The diagrams' lines come
+// first, the parameter boxes over them, then the diagrams' texts, and last
+// the right-hand pane. Every drawer is called directly, not clicked, so that a
+// failure inside it ends the job with its warning.
+void TForm1::Button49Click() {
+    const bool twelvePulse = RadioButton5->isChecked();
+    const bool patternA = platform::isShown(Panel82);
+    printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
+    printing::drawPage2(page, *this);
+
+    if (!twelvePulse) Button24Click();
+    if (!twelvePulse && !patternA) Button50Click();
+    printing::drawParamBoxes(page, *this);
+    if (!twelvePulse) printSingleLineDiagramTexts();
+    if (KEISAN_AB == 1 && !patternA) printEquivalentCircuitBTexts();
+    if (patternA && !twelvePulse) printEquivalentCircuitA();
+
+    // Exactly one right-hand pane: pattern B always has a single reactor and capacitor.
+    const auto paneStep = [this](const char* button) {
+        printing::notifyPaneStep({QString::fromLatin1(button), xs, ys, fs, p_size});
+    };
+    if (!patternA) {
+        paneStep("Button51");
+        Button51Click();
+    } else if (!twelvePulse) {
+        paneStep("Button52");
+        Button52Click();
+    } else {
+        paneStep("Button53");
+        Button53Click();
+    }
+}

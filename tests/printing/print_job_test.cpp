@@ -67,6 +67,8 @@ TEST_F(PrintTest, SheetTwoAddsItsPage) {
     Form1->Panel44->setVisible(true);
     Form1->KEISAN_AB = 1;  // pattern B, whose right half has no pattern-A page
     Form1->Panel82->setVisible(false);
+    // Its parameter boxes print the system impedance, which is a number.
+    Form1->Edit11->setText(u"5"_s);
     print();
     EXPECT_EQ(pdf::info(pdfFile()).pageSizes.size(), 2u);
     EXPECT_TRUE(responder.messages.empty());

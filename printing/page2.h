@@ -1,0 +1,48 @@
+// Page 2 of the print job, sheet 2 ("<様式-2>"): the title, header band and
+// reception box, the frame with its diagram pane and detail pane, their
+// headings, the result table at the foot of the detail pane, the captions of
+// the diagram pane, and the parameter boxes beside the single-line diagram.
+#pragma once
+
+#include "platform/decimal.h"
+#include "printing/page_canvas.h"
+#include "printing/page_scale.h"
+
+#include <QString>
+
+#include <functional>
+
+class TForm1;
+
+namespace printing {
+
+// Everything the page draws before the diagrams: title, header, frame, form
+// note, pane headings, the result table with its values and judgements, and
+// the diagram pane's captions. The values come from StringGrid4, or from
+// StringGrid5 in the 12-pulse configuration; a value that is not a number
+// throws platform::ConversionError at its cell. Leaves the canvas in
+// "ＭＳ 明朝" 7 pt black with the thin pen, which the diagrams draw with.
+void drawPage2(PageCanvas& page, const TForm1& form);
+
+// The parameter boxes of the circuit elements, stacked at the right edge of
+// the diagram pane, chosen by the pattern and the circuit configuration. A
+// number field that is empty or not a number throws platform::ConversionError
+// when its value is reached, with the boxes above it already drawn. Leaves
+// the canvas at 7 pt black with the thin pen.
+void drawParamBoxes(PageCanvas& page, const TForm1& form);
+
+// The right-hand pane step that page 2 runs last, with the job's scale as the
+// step receives it. The program installs no listener; tests listen to see
+// which step ran.
+struct PaneStepCall {
+    QString button;  // "Button51", "Button52" or "Button53"
+    JobScale xs;
+    JobScale ys;
+    platform::Decimal fs;
+    QString p_size;
+};
+using PaneStepListener = std::function<void(const PaneStepCall&)>;
+void setPaneStepListener(PaneStepListener listener);
+void notifyPaneStep(const PaneStepCall& call);
+
+}  // namespace printing
