@@ -4,14 +4,15 @@
 
 #include "detail/detail_page_a.h"
 #include "detail/missing_input_page.h"
+#include "detail/page_b.h"
 #include "platform/events.h"
 
 void TForm1::buildDetailPages() {
     Button51 = stepButton("Button51", QStringLiteral("四国電力(右画面)"), [this] { Button51Click(); });
     Button52 = stepButton("Button52", QStringLiteral("日本電気協会(右画面)"), [this] { Button52Click(); });
+    Image9 = detail::patternBCircuitPicture();
+    Image10 = detail::patternBFormulaPicture();
 }
-
-void TForm1::Button51Click() {}
 
 void TForm1::Button29Click() {
     clearPicture(Image16);

@@ -434,9 +434,16 @@ public:
     // rather than print stale or mixed figures. Read it after the command's
     // sheet-2 refresh.
     bool detailPagePrintable() const;
-    // Prints the pattern-B page into the right-hand pane of page 2.
+    // Prints the pattern-B page into the right-hand pane of page 2 on the open
+    // print job, at the job's scales as they stand.
     void Button51Click();
     QPushButton* Button51;  // "四国電力(右画面)" (hidden)
+    // The fixed pictures of pattern B, 24 bits per pixel, drawn once when the
+    // window is created and never shown on it; the workbook shows them: the
+    // equivalent circuit (389 × 198) and the general formula for In' with
+    // its legend (485 × 160).
+    QImage Image9;
+    QImage Image10;
 
     // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
     void buildTwelvePulseDrawings();  // (construction)

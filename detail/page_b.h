@@ -1,0 +1,48 @@
+// The pattern-B page of the printed sheet 2 (the reduction of the outflow
+// current by a capacitor on the high-voltage side: explanation, general
+// formula, legend and the formula filled with the 5th harmonic's numbers), and
+// the two fixed pictures of pattern B that the main window holds for the
+// workbook: the equivalent circuit and the general formula with its legend.
+#pragma once
+
+#include "printing/page_canvas.h"
+
+#include <QImage>
+#include <QString>
+
+namespace detail {
+
+// The texts the page shows, as the main window holds them; none is converted.
+struct PageBTexts {
+    QString reactor;       // X_LH, the series reactor's %reactance (Edit12)
+    QString capacitor;     // P_CH, the capacitor's kvar (Edit13)
+    QString impedance;     // Z_a, the system's %impedance (Edit11)
+    QString current;       // In of the 5th order beside the fraction (Label203)
+    QString ratio;         // the share of In that flows out (Label134)
+    QString currentAgain;  // In in the first result line (Label131)
+    QString reduced;       // In' of the 5th order (Label206)
+};
+
+// The whole page on the open job's page 2, in page units of the job's scale:
+// explanation, general formula, legend, the filled formula and the two result
+// lines. Leaves the font "ＭＳ 明朝", 12 pt × fs, black and regular; the pen
+// and brush stay as the page had them.
+void drawDetailPageB(printing::PageCanvas& page, const PageBTexts& texts);
+
+// Which form of the general formula and its legend is drawn: the printed page
+// writes its left side "I’＝" and gives the system impedance on a 1,000 kVA
+// base; the picture writes In' and a 10,000 kVA base, and the capacitor's
+// unit in lower case.
+enum class FormulaForm { Page, Picture };
+// The general formula and its legend alone, in page units, face "ＭＳ 明朝",
+// black and regular; the lines use the canvas's pen.
+void drawGeneralFormula(printing::PageCanvas& page, FormulaForm form);
+
+// The fixed pictures, 24 bits per pixel: the pattern-B equivalent circuit
+// (389 × 198) and the general formula with its legend (485 × 160).
+inline constexpr int kCircuitPictureWidth = 389, kCircuitPictureHeight = 198;
+inline constexpr int kFormulaPictureWidth = 485, kFormulaPictureHeight = 160;
+QImage patternBCircuitPicture();
+QImage patternBFormulaPicture();
+
+}  // namespace detail
