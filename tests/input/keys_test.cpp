@@ -72,6 +72,8 @@ const EnterCase kSheet2Enter[] = {
     {"FVA2", View::TwelvePulse, &TForm1::Edit25, &TForm1::Edit20, ranLoads},
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
 class Sheet2EnterTest : public InputTest, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(Sheet2EnterTest, MovesTheFocusAndRecomputesItsConcern) {
@@ -167,6 +169,16 @@ TEST_F(InputTest, LeavingAnEmptyVc2GivesItVc1) {
     Form1->Edit17->setFocus();
     Form1->Edit10->setFocus();
     EXPECT_EQ(Form1->Edit17->text(), QStringLiteral("7.02"));
+
+    // Another window coming to the front is no leaving of the field.
+    Form1->Edit17->clear();
+    Form1->Edit17->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(Form1->isActiveWindow());
+    EXPECT_TRUE(Form1->Edit17->text().isEmpty());
     Form1->hide();
 }
 
