@@ -159,6 +159,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     buildDetailPages();
     buildTwelvePulseDrawings();
     buildPrinting();
+    buildInputEvents();
+    buildUsageOverlay();
 }
 
 void TForm1::buildMenu() {

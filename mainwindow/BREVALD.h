@@ -468,6 +468,67 @@ public:
     QPushButton* Button48;  // "印刷 1" (hidden)
     QPushButton* Button49;  // "印刷 2" (hidden)
 
+    // --- typing on the main window -----------------------------------------------
+    void buildInputEvents();  // (construction)
+    // Enter in a field of the header moves the focus along the header's chain.
+    void headerKeyPress(QWidget* field);
+    // Enter in a sheet-2 field: the focus moves on and the sheet-2 values of
+    // the field's concern are computed again.
+    void Edit10KeyPress();
+    void Edit11KeyPress();
+    void Edit12KeyPress();
+    void Edit13KeyPress();
+    void Edit14KeyPress();
+    void Edit15KeyPress();
+    void Edit16KeyPress();
+    void Edit17KeyPress();
+    void Edit18KeyPress();
+    void Edit19KeyPress();
+    void Edit20KeyPress();
+    void Edit21KeyPress();
+    void Edit22KeyPress();
+    void Edit23KeyPress();
+    void Edit24KeyPress();
+    void Edit25KeyPress();
+    void sheet2DblClick(QLineEdit* field);  // Edit10 .. Edit25: the field is emptied
+    void Edit17Exit();                      // an empty Vc2 takes Vc1
+    // Mouse releases on the fields that are filled through a dialog.
+    void Edit3MouseUp();
+    void Edit4MouseUp();
+    void Edit5MouseUp();
+    void Edit7MouseUp();
+    void Edit13MouseUp();
+    void Edit16MouseUp();
+    void Edit24MouseUp();
+    void Edit25MouseUp();
+    void ComboBox1Change();      // the receiving voltage typed or picked
+    void CheckBox1MouseUp();     // also CheckBox2 and CheckBox5: the continuous calculation
+    void CheckBox4MouseLeave();  // the continuous calculation
+    // A click on a sheet-2 field, half or picture while the usage overlay
+    // shows ends the overlay.
+    void overlayClick();
+    // The contract power from its dialog, however that was closed, then β
+    // for it, the correction-factor dialog and the continuous calculation;
+    // the focus goes to the application date.
+    void askContractPower();
+
+    // --- usage overlay -------------------------------------------------------------
+    void buildUsageOverlay();  // (construction)
+    void Button47Click();      // "計算" on the overlay: the contract-power dialog's size buttons
+    Panel* Panel117;           // sheet 1, over the equipment grid's captions
+    Panel* Panel118;           // sheet 1, beside the conditions
+    Panel* Panel119;           // sheet 1, under the sheet toggle
+    Panel* Panel122;           // sheet 1, the grid's pop-up menu
+    Panel* Panel120;           // sheet 2, in the left half
+    Panel* Panel121;           // sheet 2, in the right half
+    platform::Picture* Image13;
+    platform::Picture* Image15;
+    platform::Picture* Image17;
+    platform::Picture* Image18;
+    platform::Picture* Image19;
+    platform::Picture* Image20;  // the pop-up menu's commands
+    QPushButton* Button47;       // "計算"
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,4 @@
 #include "mainwindow/BREVALD.h"
 
 void TForm1::N4Click() { Button2Click(); }
-void TForm1::Button45Click() {}
-void TForm1::Button46Click() {}
-void TForm1::N17Click() {}
 void TForm1::Excel1Click() {}

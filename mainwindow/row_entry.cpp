@@ -8,7 +8,6 @@
 #include "dialogs/B_hosei.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Input.h"
-#include "dialogs/Unit5.h"
 #include "mainwindow/kiki_columns.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -44,14 +43,7 @@ void TForm1::StringGrid1DblClick() {
     if (Edit3->text().isEmpty()) {
         platform::showMessage(platform::MessageKind::Information, QStringLiteral("契約電力を入力して下さい。"),
                               platform::ButtonOk);
-        platform::execModal(Form5);
-        // The dialog's contract power is taken however it was closed, even empty.
-        Edit3->setText(Form5->Edit1->text());
-        HOSEI->Edit3->setText(Edit3->text());
-        HOSEI->Button1Click();
-        Button4Click();
-        Button12Click();
-        Edit5->setFocus();
+        askContractPower();
     }
 
     const int row = uy1;

@@ -18,5 +18,8 @@ inline const QColor kGrey(128, 128, 128);
 inline const QColor kCream(255, 251, 240);
 inline const QColor kPaleBlue(247, 250, 255);  // sheet 2 in the 12-pulse view
 inline const QColor kLeafGreen(16, 95, 7);
+inline const QColor kFuchsia(255, 0, 255);
+inline const QColor kSilver(192, 192, 192);
+inline const QColor kPaleGreen(244, 254, 241);
 
 }  // namespace platform::colours

@@ -139,6 +139,9 @@ int showMessage(MessageKind kind, const QString& text, int buttons, const QStrin
 }
 
 int execModal(QDialog* dialog) {
+    // A dialog standing open without modality is taken down first: shown
+    // again by the modal run, it then really blocks the windows behind it.
+    if (dialog->isVisible()) dialog->hide();
     OpenWindow open(true);
     UserEventScope userEvents;
     if (g_responder) return g_responder->modal(dialog);
