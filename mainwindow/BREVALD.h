@@ -354,9 +354,6 @@ public:
     // 1 while an input of the 12-pulse calculation is missing: the detail
     // picture then lists the missing inputs. Written only by Button42Click.
     int Button38Tag = 0;
-    // The Button38Tag of every run of Button38Click, in order, while the
-    // detail picture is not yet drawn.
-    std::vector<int> button38Runs;
     // Whether the last 12-pulse calculation ran to its end (false after a
     // missing input or a text that is not a number, and before any run).
     bool twelvePulseComplete = false;
@@ -447,9 +444,15 @@ public:
 
     // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
     void buildTwelvePulseDrawings();  // (construction)
-    // Prints the 12-pulse circuit and its calculation on page 2.
+    // Prints the 12-pulse circuit and its calculation on page 2; halves xs
+    // and ys and sets fs1 for the calculation.
     void Button53Click();
     QPushButton* Button53;  // "三相ブリッジ回路" (hidden)
+    // False when page 2 would print the 12-pulse pane (sheet 2 required, the
+    // 12-pulse configuration) while the last 12-pulse calculation did not run
+    // to its end: the print command then refuses to print the figures of an
+    // earlier run. Read it after the command's sheet-2 refresh.
+    bool twelvePulsePrintable() const;
 
     // --- printing ----------------------------------------------------------------
     // The scale of the current print job; print state, never saved.

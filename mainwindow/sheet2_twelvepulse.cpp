@@ -301,12 +301,3 @@ void TForm1::Button31Click() {
 void TForm1::Button35Click() { referenceForTwelvePulse(*this, 2); }
 
 void TForm1::Button36Click() { referenceForTwelvePulse(*this, 3); }
-
-// The 12-pulse pictures are not drawn yet: the circuit step does nothing, and
-// the detail step only records the flag it ran with.
-void TForm1::Button34Click() { clearPicture(Image6); }
-
-void TForm1::Button38Click() {
-    clearPicture(Image7);
-    button38Runs.push_back(Button38Tag);
-}

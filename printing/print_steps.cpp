@@ -33,7 +33,7 @@ void TForm1::N7Click() {
     }
     // A sheet 2 whose last calculation failed is not printed: its figures would
     // be an earlier run's, or missing.
-    if (!detailPagePrintable()) {
+    if (!detailPagePrintable() || !twelvePulsePrintable()) {
         platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
                               platform::ButtonYes);
         return;

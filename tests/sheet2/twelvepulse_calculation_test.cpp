@@ -224,7 +224,7 @@ TEST_F(TwelvePulseCalculationTest, CurrentsOfTheTwelvePulseAndSixPulseParts) {
         EXPECT_EQ(Form1->Button38Tag, 0);
     }
     // A complete run leaves the drawing of the detail to the steps after it.
-    EXPECT_TRUE(Form1->button38Runs.empty());
+    EXPECT_TRUE(twelveDrawings().empty());
 }
 
 TEST_F(TwelvePulseCalculationTest, VerdictsAgainstTheUpperLimits) {
@@ -266,13 +266,13 @@ TEST_F(TwelvePulseCalculationTest, AMissingInputFlagsTheDetailAndEmptiesTheResul
         sheet1Rows("300.0"_q, "200.0"_q, "250.0"_q, "180.0"_q);
         calculate();
         ASSERT_EQ(result(1, 3), "否"_q);
-        Form1->button38Runs.clear();
+        clearTwelveDrawings();
 
         missing->clear();
         Form1->ComboBox1->setCurrentText("22kV"_q);
         calculate();
         EXPECT_EQ(Form1->Button38Tag, 1);
-        EXPECT_EQ(Form1->button38Runs, std::vector<int>{1});
+        EXPECT_EQ(twelveDrawings(), std::vector<int>{1});
         for (int row : {1, 3})
             for (int col = 1; col <= 8; ++col) EXPECT_EQ(result(col, row), QString()) << col << ", " << row;
         // The sheet-1 rows stay, and the texts of the last complete run too.
@@ -283,15 +283,15 @@ TEST_F(TwelvePulseCalculationTest, AMissingInputFlagsTheDetailAndEmptiesTheResul
 
         // The flag holds for later drawings until the next complete run.
         Form1->Button38Click();
-        EXPECT_EQ(Form1->button38Runs, (std::vector<int>{1, 1}));
+        EXPECT_EQ(twelveDrawings(), (std::vector<int>{1, 1}));
         Form1->ComboBox1->setCurrentText("6.6kV"_q);
     }
     // A blank that is not empty is no missing input: it reads as no load.
     inputs(" "_q, " "_q, " "_q, "3"_q, " "_q, "\u3000"_q);
-    Form1->button38Runs.clear();
+    clearTwelveDrawings();
     calculate();
     EXPECT_EQ(Form1->Button38Tag, 0);
-    EXPECT_TRUE(Form1->button38Runs.empty());
+    EXPECT_TRUE(twelveDrawings().empty());
     EXPECT_EQ(result(1, 1), "0"_q);
 }
 

@@ -1,8 +1,10 @@
 // The main window with all forms, for the steps of the case with two power
 // transformers: helpers that fill the transformer and load fields, the
-// equipment rows the loads come from, and the sheet-1 rows of the result grid.
+// equipment rows the loads come from, the sheet-1 rows of the result grid,
+// and the redraws of the 12-pulse detail picture.
 #pragma once
 
+#include "picture_drawings.h"
 #include "support/program_fixture.h"
 
 #include <QColor>
@@ -19,6 +21,20 @@ static inline QString operator""_q(const char* text, std::size_t size) {
 
 class TwelvePulseTest : public ProgramTest {
 protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Form1->Image7->canvas().setRecording(&image7);
+    }
+    void TearDown() override {
+        Form1->Image7->canvas().setRecording(nullptr);
+        ProgramTest::TearDown();
+    }
+    // The redraws of the 12-pulse detail since the last clear: 1 for the
+    // missing-input page, 0 for the calculation text.
+    std::vector<int> twelveDrawings() const { return pictureDrawings(image7); }
+    void clearTwelveDrawings() { image7.clear(); }
+    platform::Recording image7;
+
     // Pt1, Xt1, Pt2, Xt2, FVA1, FVA2 (Edit20 .. Edit25).
     void inputs(const QString& pt1, const QString& xt1, const QString& pt2, const QString& xt2, const QString& fva1,
                 const QString& fva2) {

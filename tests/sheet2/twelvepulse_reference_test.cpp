@@ -62,7 +62,7 @@ TEST_F(TwelvePulseReferenceTest, No1ReferenceWritesPt1AndXt1ThenRecalculates) {
     EXPECT_EQ(result(2, 1), "3045"_q);
     EXPECT_EQ(result(1, 3), "要"_q);
     EXPECT_EQ(result(2, 3), "要"_q);
-    EXPECT_EQ(Form1->button38Runs, std::vector<int>{0});
+    EXPECT_EQ(twelveDrawings(), std::vector<int>{0});
     EXPECT_EQ(texts(), (std::vector<QString>{"転流リアクタンスの差が1.82％で、1.5％を超えています。"_q,
                                              "No.1 変圧器の容量が不足しています。"_q}));
     EXPECT_TRUE(errors().empty());
@@ -81,7 +81,7 @@ TEST_F(TwelvePulseReferenceTest, No2ReferenceClosedByTheCloseBoxStillRunsTheStep
     // Pt2 and Xt2 are still missing: the calculation flags it and the chain
     // draws the missing-input page once more.
     EXPECT_EQ(Form1->Button38Tag, 1);
-    EXPECT_EQ(Form1->button38Runs, (std::vector<int>{1, 1}));
+    EXPECT_EQ(twelveDrawings(), (std::vector<int>{1, 1}));
     EXPECT_EQ(result(1, 1), QString());
     EXPECT_TRUE(responder.messages.empty());
 
@@ -107,7 +107,7 @@ TEST_F(TwelvePulseReferenceTest, PowerTransformerReferenceWritesPtAndXt) {
     // The 12-pulse fields are not touched.
     EXPECT_EQ(Form1->Edit20->text(), QString());
     EXPECT_EQ(Form1->Edit21->text(), QString());
-    EXPECT_TRUE(Form1->button38Runs.empty());
+    EXPECT_TRUE(twelveDrawings().empty());
 }
 
 TEST_F(TwelvePulseReferenceTest, ATextThatIsNoNumberEndsTheChainInTheErrorBox) {
@@ -125,7 +125,7 @@ TEST_F(TwelvePulseReferenceTest, ATextThatIsNoNumberEndsTheChainInTheErrorBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         responder.messages.clear();
-        Form1->button38Runs.clear();
+        clearTwelveDrawings();
         inputs("500"_q, QString::fromUtf8(c.xt1), "500"_q, "3.0"_q, QString::fromUtf8(c.fva1), "600"_q);
         sheet1Rows("300.0"_q, "200.0"_q, "250.0"_q, "180.0"_q);
         Form1->StringGrid5->setCell(1, 1, "earlier"_q);
@@ -135,7 +135,7 @@ TEST_F(TwelvePulseReferenceTest, ATextThatIsNoNumberEndsTheChainInTheErrorBox) {
         // Nothing after the failing step runs: no result, no drawing, no
         // capacity warning for the 600 kVA on 500 kVA.
         EXPECT_EQ(result(1, 1), "earlier"_q);
-        EXPECT_EQ(Form1->button38Runs, c.drawn);
+        EXPECT_EQ(twelveDrawings(), c.drawn);
         EXPECT_EQ(responder.messages.size(), 1u);
     }
 }

@@ -62,7 +62,7 @@ TEST_F(ConfigurationViewTest, EachConfigurationShowsItsInputsAndRecomputes) {
     for (const ViewCase& c : walk) {
         SCOPED_TRACE(c.name);
         const std::size_t detailBefore = detailDrawings().size();
-        const std::size_t twelveBefore = f.button38Runs.size();
+        const std::size_t twelveBefore = twelveDrawings().size();
         platform::userClick(radios[c.radio - 1]);
 
         const QWidget* controls[] = {f.Label280, f.Panel59,  f.Panel65,  f.Panel61,  f.Panel63,    f.Panel93,
@@ -81,7 +81,7 @@ TEST_F(ConfigurationViewTest, EachConfigurationShowsItsInputsAndRecomputes) {
         EXPECT_EQ(halfColour(f.GroupBox1), c.colour);
         EXPECT_EQ(halfColour(f.GroupBox3), c.colour);
         EXPECT_EQ(detailDrawings().size() - detailBefore, std::size_t(c.detailDrawings));
-        EXPECT_EQ(f.button38Runs.size() - twelveBefore, std::size_t(c.twelveDrawings));
+        EXPECT_EQ(twelveDrawings().size() - twelveBefore, std::size_t(c.twelveDrawings));
         EXPECT_TRUE(onSheet2());
     }
     EXPECT_TRUE(responder.messages.empty());
@@ -135,7 +135,7 @@ TEST_F(ConfigurationViewTest, TwelvePulseViewJudgesAgainstTheLimitsHandedOver) {
     EXPECT_EQ(g5.cell(2, 3), "否"_q);
     EXPECT_EQ(Form1->Edit24->text(), "100"_q);
     EXPECT_EQ(Form1->Edit25->text(), "100"_q);
-    EXPECT_EQ(Form1->button38Runs.back(), 0);
+    EXPECT_EQ(twelveDrawings().back(), 0);
     EXPECT_TRUE(responder.messages.empty());
 }
 

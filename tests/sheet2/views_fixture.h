@@ -3,6 +3,7 @@
 // 12-pulse transformers their loads, and the shown state of controls.
 #pragma once
 
+#include "picture_drawings.h"
 #include "sheet2_fixture.h"
 
 #include "platform/canvas.h"
@@ -16,9 +17,11 @@ public:
     void SetUp() override {
         Sheet2Test::SetUp();
         Form1->Image16->canvas().setRecording(&image16);
+        Form1->Image7->canvas().setRecording(&image7);
     }
     void TearDown() override {
         Form1->Image16->canvas().setRecording(nullptr);
+        Form1->Image7->canvas().setRecording(nullptr);
         Sheet2Test::TearDown();
     }
     // The drawings of the detailed page since the last clear: one entry per
@@ -36,6 +39,9 @@ public:
     }
     void clearDetailDrawings() { image16.clear(); }
     platform::Recording image16;
+    // The same for the 12-pulse detail picture.
+    std::vector<int> twelveDrawings() const { return pictureDrawings(image7); }
+    platform::Recording image7;
 
     // Sheet 1 handed over the 5th and 7th orders and the capacitor is given:
     // the pattern-A calculation of HvL1C1 completes.

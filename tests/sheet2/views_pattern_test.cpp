@@ -161,10 +161,10 @@ TEST_F(PatternViewTest, BridgeConfigurationRedrawsAndEndsTheUsageOverlay) {
     for (QRadioButton* r : bridges) {
         SCOPED_TRACE(r->objectName().toStdString());
         f.help = 1;
-        const std::size_t before = f.button38Runs.size();
+        const std::size_t before = twelveDrawings().size();
         platform::userClick(r);
         EXPECT_EQ(f.help, 0);
-        EXPECT_EQ(f.button38Runs.size(), before + 1);
+        EXPECT_EQ(twelveDrawings().size(), before + 1);
     }
 }
 
