@@ -151,3 +151,26 @@ TEST_F(ExportTest, WithoutSheetTwoOnlyTheFirstWorksheetIsWritten) {
     excel::buildWorkbook(f, {}).save(path);
     EXPECT_EQ(book.values(1), read(path).values(1));
 }
+
+// An input changed without its Enter key still reaches the workbook: sheet 2
+// is computed and drawn again before its pictures are taken, and the page
+// shown before (here sheet 2) is shown again.
+TEST_F(ExportTest, SheetTwoIsComputedAndDrawnAgainBeforeItsPicturesAreTaken) {
+    prepare(Case::HvL1C1);
+    TForm1& f = *Form1;
+    f.Button5Click();  // sheet 2 is showing
+    const QString caption = f.Button5->text();
+    const QImage before = rgb32(f.Image16->image());
+    const QString reducedBefore = f.StringGrid4->cell(1, 1);
+    f.Edit13->setText(QStringLiteral("150"));  // Qc1, typed without Enter
+
+    exportBook();
+
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(f.StringGrid4->cell(1, 1), reducedBefore);
+    EXPECT_NE(rgb32(f.Image16->image()), before);
+    const ExportedBook book = read(opened[0]);
+    EXPECT_EQ(decoded(book.pictures(2)[2]), rgb32(f.Image16->image()));
+    EXPECT_EQ(f.Button5->text(), caption);
+    EXPECT_TRUE(platform::isShown(f.Panel45));
+}
