@@ -161,6 +161,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     buildPrinting();
     buildInputEvents();
     buildUsageOverlay();
+    buildExport();
 }
 
 void TForm1::buildMenu() {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -531,6 +532,35 @@ public:
     platform::Picture* Image19;
     platform::Picture* Image20;  // the pop-up menu's commands
     QPushButton* Button47;       // "計算"
+
+    // --- export -------------------------------------------------------------------
+    void buildExport();  // the busy overlay and the export's steps (construction)
+    // Takes the sheet-2 pictures the workbook shows, as PNG in memory.
+    void Button32Click();
+    // Builds the workbook behind the busy overlay, writes it as a new file
+    // and opens it in the desktop's spreadsheet program.
+    void Button15Click();
+    // Frees the pictures Button32Click took.
+    void Button33Click();
+    QPushButton* Button32;  // "ImageのBitmapを一時保存" (hidden)
+    QPushButton* Button15;  // "Excel　出力" (hidden)
+    QPushButton* Button33;  // "一度保存したImageのBitmapを削除" (hidden)
+    // The busy overlay Panel97 over the whole client area while the workbook is built.
+    QGroupBox* GroupBox6;
+    QLabel* Label166;  // the time the build started
+    QLabel* Label152;
+    Panel* Panel74;  // the progress band
+    platform::Picture* Image11;
+    QLabel* Label224;
+    QProgressBar* ProgressBar1;
+    QLabel* Label225;
+    // A sheet-2 picture as the workbook takes it, by its name ("kairo1" ...).
+    struct CircuitBitmap {
+        QString name;
+        QByteArray png;
+    };
+    // Held from Button32Click to Button33Click of one export.
+    std::vector<CircuitBitmap> CircuitBitmaps;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

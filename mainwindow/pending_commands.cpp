@@ -3,4 +3,3 @@
 #include "mainwindow/BREVALD.h"
 
 void TForm1::N4Click() { Button2Click(); }
-void TForm1::Excel1Click() {}

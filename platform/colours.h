@@ -21,5 +21,6 @@ inline const QColor kLeafGreen(16, 95, 7);
 inline const QColor kFuchsia(255, 0, 255);
 inline const QColor kSilver(192, 192, 192);
 inline const QColor kPaleGreen(244, 254, 241);
+inline const QColor kLightBlue(208, 224, 253);
 
 }  // namespace platform::colours
