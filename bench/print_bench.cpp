@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/system.h"
+#include "tests/support/sample_project.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,39 +42,13 @@ platform::PrintDialogAnswer printToFile(const QString& file, QPageSize::PageSize
 // Twenty appliances, computed, with sheet 2 in pattern A (HvL1C1) computed too.
 void fillProject() {
     TForm1& f = *Form1;
-    f.Edit1->setText(QStringLiteral("株式会社　見本製作所"));
-    f.ComboBox2->setCurrentText(QStringLiteral("機械器具製造業"));
-    f.ComboBox1->setCurrentText(QStringLiteral("6.6kV"));
-    f.Edit3->setText(QStringLiteral("300"));
-    f.Edit4->setText(QStringLiteral("1"));
-    f.Edit5->setText(QStringLiteral("2024/04/01"));
-    f.Edit6->setText(QStringLiteral("123"));
-    f.Edit7->setText(QStringLiteral("2024/04/10"));
-    struct Row {
-        const char* name;
-        const char* phases;
-        const char* kva;
-        const char* units;
-        const char* klass;
-        const char* kadou;
-    };
-    const Row rows[] = {
-        {"空調機（インバータ）", "3", "50", "2", "31", "55"},
-        {"エレベーター", "3", "22.5", "1", "41", "25"},
-        {"無停電電源装置", "3", "30", "1", "33", "100"},
-        {"照明（インバータ）", "1", "12", "3", "72", "80"},
-    };
+    sample::fillHeader(f, QStringLiteral("機械器具製造業"), false);
     for (int r = 0; r < 20; ++r) {
-        const Row& row = rows[r % 4];
-        platform::StringGrid* g = f.StringGrid1;
-        g->setCell(1, r, QString::fromUtf8(row.name) + QString::number(r + 1));
-        g->setCell(2, r, QStringLiteral("見本電機"));
-        g->setCell(3, r, QStringLiteral("M-%1").arg(r + 1));
-        g->setCell(4, r, QString::fromUtf8(row.phases));
-        g->setCell(5, r, QString::fromUtf8(row.kva));
-        g->setCell(6, r, QString::fromUtf8(row.units));
-        g->setCell(8, r, QString::fromUtf8(row.klass));
-        g->setCell(30, r, QString::fromUtf8(row.kadou));
+        sample::Appliance a = sample::kFourAppliances[r % 4];
+        a.name += QString::number(r + 1);
+        a.maker = QStringLiteral("見本電機");
+        a.model = QStringLiteral("M-%1").arg(r + 1);
+        sample::setAppliance(f.StringGrid1, r, a);
     }
     f.Button12Click();
     f.Edit13->setText(QStringLiteral("50"));

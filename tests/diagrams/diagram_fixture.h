@@ -10,7 +10,9 @@
 #include "platform/printer.h"
 #include "printing/page_scale.h"
 #include "support/pdf_harness.h"
+#include "support/print_job.h"
 #include "support/program_fixture.h"
+#include "support/qstring_text.h"
 
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -19,12 +21,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-inline QString operator""_q(const char* text, std::size_t size) {
-    return QString::fromUtf8(text, static_cast<qsizetype>(size));
-}
 
 enum class Config { HvL1C1, HvL2C2, HvL1C2, LvL1C1, TwelvePulse };
 enum class Pat { A, B };
@@ -102,30 +98,13 @@ protected:
     void beginJob(QPageSize::PageSizeId paper = QPageSize::A4, int dpi = 600) {
         ASSERT_TRUE(jobDir.isValid());
         pdfFile = jobDir.filePath(QStringLiteral("page2.pdf"));
+        ASSERT_TRUE(openPdfJob(*Form1, pdfFile, paper, dpi));
         platform::Printer& p = platform::printer();
-        platform::setPrintDialogAnswer(pdf::printToFile(pdfFile, dpi, paper));
-        ASSERT_TRUE(p.execDialog());
-        p.setLandscape(true);
-        int code = p.paperCode();
-        const printing::PageScale s = printing::scaleForJob(p.dpiX(), p.dpiY(), code);
-        TForm1& f = *Form1;
-        f.XDPI = s.XDPI;
-        f.YDPI = s.YDPI;
-        f.xs = s.xs;
-        f.ys = s.ys;
-        f.fs = s.fs;
-        f.p_size = s.p_size;
         document.emplace(p);
         p.beginDoc();
         platform::Canvas& c = p.canvas();
-        c.setFontFace(platform::kMincho);
-        c.setFontSize(printing::scaledSize(f.fs, 7));
-        c.setFontColour(Qt::black);
-        c.setFontBold(false);
-        c.setFontItalic(false);
-        c.setPenColour(Qt::black);
-        c.setPenWidth(printing::scaledSize(f.fs, 1));
-        c.setBrushStyle(platform::BrushStyle::Clear);
+        resetJobCanvas(c, platform::kMincho, Form1->fs);
+        c.setFontSize(printing::scaledSize(Form1->fs, 7));
         rec.clear();
         c.setRecording(&rec);
     }

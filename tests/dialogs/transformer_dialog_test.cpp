@@ -6,14 +6,12 @@
 
 #include "platform/events.h"
 #include "platform/system.h"
+#include "support/qstring_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QTimer>
-
-// Readable failure output for texts.
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

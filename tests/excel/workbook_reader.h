@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/workbook.h"
+#include "support/qstring_text.h"
 
 #include <gtest/gtest.h>
 #include <QJsonArray>
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 
 #include <ostream>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // A workbook as read back: its worksheets by one-based index.
 struct ReadWorkbook {

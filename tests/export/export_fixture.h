@@ -4,10 +4,12 @@
 #pragma once
 
 #include "support/program_fixture.h"
+#include "support/sample_project.h"
 
 #include "mainwindow/BREVALD.h"
 #include "platform/events.h"
 #include "platform/opener.h"
+#include "support/qstring_text.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -21,8 +23,6 @@
 
 #include <ostream>
 #include <vector>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // An exported workbook as read back.
 struct ExportedBook {
@@ -65,37 +65,14 @@ protected:
     // A project as the user leaves it: the header, four appliances, computed.
     void fillProject() {
         TForm1& f = *Form1;
-        f.Edit1->setText(QStringLiteral("株式会社　見本製作所"));
-        f.ComboBox2->setCurrentText(QStringLiteral("工場"));
-        f.ComboBox1->setCurrentText(QStringLiteral("6.6kV"));
-        f.Edit3->setText(QStringLiteral("300"));
-        f.Edit4->setText(QStringLiteral("1"));
-        f.Edit5->setText(QStringLiteral("2024/04/01"));
-        f.Edit6->setText(QStringLiteral("123"));
-        f.Edit7->setText(QStringLiteral("2024/04/10"));
-        f.Edit8->setText(QStringLiteral("見本電気設計事務所"));
-        f.Edit9->setText(QStringLiteral("TEL 000-000-0000"));
-        struct Row {
-            const char* name;
-            const char* kva;
-            const char* units;
-            const char* klass;
-            const char* kadou;
-        };
-        const Row rows[] = {
-            {"空調機（インバータ）", "50", "2", "31", "55"},
-            {"エレベーター", "22.5", "1", "41", "25"},
-            {"無停電電源装置", "30", "1", "33", "100"},
-            {"照明（インバータ）", "12", "3", "72", "80"},
-        };
-        for (int r = 0; r < int(std::size(rows)); ++r) {
-            platform::StringGrid* g = f.StringGrid1;
-            g->setCell(1, r, QString::fromUtf8(rows[r].name));
-            g->setCell(4, r, QStringLiteral("3"));
-            g->setCell(5, r, QString::fromUtf8(rows[r].kva));
-            g->setCell(6, r, QString::fromUtf8(rows[r].units));
-            g->setCell(8, r, QString::fromUtf8(rows[r].klass));
-            g->setCell(30, r, QString::fromUtf8(rows[r].kadou));
+        sample::fillHeader(f, QStringLiteral("工場"));
+        // The four sample appliances, every one three-phase and without maker or model.
+        for (int r = 0; r < int(std::size(sample::kFourAppliances)); ++r) {
+            sample::Appliance a = sample::kFourAppliances[r];
+            a.maker.clear();
+            a.model.clear();
+            a.phases = QStringLiteral("3");
+            sample::setAppliance(f.StringGrid1, r, a);
         }
         f.Button12Click();
         f.Panel44->setVisible(false);

@@ -6,6 +6,7 @@
 #include "support/program_fixture.h"
 
 #include "platform/events.h"
+#include "support/qstring_text.h"
 
 #include <gmock/gmock.h>
 
@@ -15,8 +16,6 @@
 
 #include <ostream>
 #include <vector>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace input {
 

@@ -5,6 +5,7 @@
 #include "support/program_fixture.h"
 
 #include "platform/system.h"
+#include "support/qstring_text.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,8 +15,6 @@
 
 #include <ostream>
 #include <vector>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

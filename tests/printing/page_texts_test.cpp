@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "printing/page_canvas.h"
 #include "printing/sheet_header.h"
+#include "support/qstring_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@ using platform::CanvasElement;
 using platform::Decimal;
 using platform::Shape;
 using printing::CellKind;
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -10,14 +10,13 @@
 #include "mainwindow/BREVALD.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
+#include "support/qstring_text.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
 
 #include <ostream>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 inline QByteArray fileBytes(const QString& path) {
     QFile f(path);

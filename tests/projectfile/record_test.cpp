@@ -1,12 +1,11 @@
 // The project file's lines and comma text without the window: how a row is
 // written and read back, which files form a project, and the saved name.
 #include "mainwindow/project_record.h"
+#include "support/qstring_text.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

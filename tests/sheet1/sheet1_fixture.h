@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "mainwindow/BREVALD.h"
-
-// Readable failure output for texts.
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/qstring_text.h"
 
 // One appliance as the entry dialog would leave it in the equipment table.
 struct Appliance {
@@ -95,7 +93,3 @@ inline std::vector<QString> texts(std::initializer_list<const char*> list) {
 }
 
 inline std::vector<QString> eight(const char* text) { return std::vector<QString>(8, QString::fromUtf8(text)); }
-
-inline QString operator""_q(const char* text, std::size_t size) {
-    return QString::fromUtf8(text, static_cast<qsizetype>(size));
-}

@@ -4,6 +4,8 @@
 // fails into the missing-input page.
 #include "sheet2_fixture.h"
 
+#include "support/sample_project.h"
+
 #include <functional>
 
 namespace {
@@ -12,17 +14,7 @@ class PatternATest : public Sheet2Test {
 protected:
     void SetUp() override {
         Sheet2Test::SetUp();
-        TForm1& f = *Form1;
-        f.ComboBox1->setCurrentText("6.6kV"_q);
-        f.Edit10->setText("12.5"_q);
-        f.Edit12->setText("6"_q);
-        f.Edit13->setText("50"_q);
-        f.Edit15->setText("7.02"_q);
-        f.Edit18->setText("6"_q);
-        f.Edit16->setText("30"_q);
-        f.Edit17->setText("7.02"_q);
-        handOver(0, "2500.0"_q, "1750.0"_q);
-        handOver(1, "1500.0"_q, "1250.0"_q);
+        sample::fillHighVoltageSheet2(*Form1);
         configure(Configuration::HvL1C1);
         Form1->Image16->canvas().setRecording(&image16);
     }

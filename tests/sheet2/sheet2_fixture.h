@@ -6,19 +6,14 @@
 #include "dialogs/Unit7.h"
 #include "mainwindow/BREVALD.h"
 #include "platform/events.h"
+#include "support/configuration.h"
 #include "support/program_fixture.h"
+#include "support/qstring_text.h"
 
 #include <QSignalBlocker>
 #include <QString>
 #include <ostream>
 #include <vector>
-
-// Readable failure output for texts.
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-inline QString operator""_q(const char* text, std::size_t size) {
-    return QString::fromUtf8(text, static_cast<qsizetype>(size));
-}
 
 inline std::vector<QString> texts(std::initializer_list<const char*> list) {
     std::vector<QString> result;
@@ -26,25 +21,16 @@ inline std::vector<QString> texts(std::initializer_list<const char*> list) {
     return result;
 }
 
-enum class Configuration { HvL1C1, HvL2C2, HvL1C2, LvL1C1, TwelvePulse };
-
 class Sheet2Test : public ProgramTest {
 public:
     // Checks the configuration's radio button without running its view, and
     // shows its input panels as the view does: the calculation alone is tested.
     void configure(Configuration c) {
-        TForm1& f = *Form1;
-        QRadioButton* radios[] = {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5};
         {
-            QSignalBlocker quiet(radios[static_cast<int>(c)]);
-            radios[static_cast<int>(c)]->setChecked(true);
+            QSignalBlocker quiet(configurationRadio(*Form1, c));
+            configurationRadio(*Form1, c)->setChecked(true);
         }
-        const bool twelve = c == Configuration::TwelvePulse;
-        f.Panel61->setVisible(!twelve);
-        f.Panel63->setVisible(!twelve);
-        f.Panel93->setVisible(c == Configuration::HvL2C2);
-        f.Panel86->setVisible(c == Configuration::HvL2C2 || c == Configuration::HvL1C2);
-        f.Panel65->setVisible(c == Configuration::LvL1C1 || twelve);
+        showInputPanels(*Form1, c);
     }
     // Row 0 (the current of sheet 1) and row 2 (the upper limit) of the
     // order at position i, and the copies of orders 5 and 7.

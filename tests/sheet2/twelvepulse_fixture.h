@@ -6,18 +6,12 @@
 
 #include "picture_drawings.h"
 #include "support/program_fixture.h"
+#include "support/qstring_text.h"
 
 #include <QColor>
 #include <QPalette>
 #include <QString>
 #include <ostream>
-
-// Readable failure output for texts.
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-static inline QString operator""_q(const char* text, std::size_t size) {
-    return QString::fromUtf8(text, static_cast<qsizetype>(size));
-}
 
 class TwelvePulseTest : public ProgramTest {
 protected:

@@ -10,7 +10,9 @@
 #include "platform/printer.h"
 #include "printing/page_scale.h"
 #include "support/pdf_harness.h"
+#include "support/print_job.h"
 #include "support/program_fixture.h"
+#include "support/qstring_text.h"
 
 #include <QSignalBlocker>
 #include <QString>
@@ -19,12 +21,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-static inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-inline QString operator""_q(const char* text, std::size_t size) {
-    return QString::fromUtf8(text, static_cast<qsizetype>(size));
-}
 
 class TwelvePulseDrawingTest : public ProgramTest {
 public:
@@ -89,30 +85,13 @@ public:
     // scales, canvas and pen that the print command sets for its job, and
     // records what page 2 draws in printer dots.
     void printJob(const QString& file, QPageSize::PageSizeId paper, const std::function<void()>& page2) {
-        platform::setPrintDialogAnswer(pdf::printToFile(file, 600, paper));
+        ASSERT_TRUE(openPdfJob(*Form1, file, paper));
         platform::Printer& p = platform::printer();
-        ASSERT_TRUE(p.execDialog());
-        p.setLandscape(true);
-        int code = p.paperCode();
-        const printing::PageScale s = printing::scaleForJob(p.dpiX(), p.dpiY(), code);
-        TForm1& f = *Form1;
-        f.XDPI = s.XDPI;
-        f.YDPI = s.YDPI;
-        f.xs = s.xs;
-        f.ys = s.ys;
-        f.fs = s.fs;
-        f.p_size = s.p_size;
         {
             platform::DocumentScope doc(p);
             p.beginDoc();
             platform::Canvas& c = p.canvas();
-            c.setFontFace(platform::kPMincho);
-            c.setFontColour(Qt::black);
-            c.setFontBold(false);
-            c.setFontItalic(false);
-            c.setBrushStyle(platform::BrushStyle::Clear);
-            c.setPenColour(Qt::black);
-            c.setPenWidth(printing::scaledSize(s.fs, 1));
+            resetJobCanvas(c, platform::kPMincho, Form1->fs);
             p.newPage();
             page2Elements.clear();
             c.setRecording(&page2Elements);
