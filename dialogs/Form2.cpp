@@ -23,7 +23,6 @@ namespace sl = syogen_layout;
 
 const QColor kBackground(24, 83, 154);
 const QColor kSubtitle(208, 224, 253);
-const QColor kPanel11Colour(16, 95, 7);
 
 // The classes that ask before they are applied: their calculation on sheet 2
 // assumes a plain three-phase bridge.
@@ -116,7 +115,7 @@ Tsyogen::Tsyogen(QWidget* parent) : platform::Form(parent) {
     }
 
     // Class "10": its button on the green panel, the grid on the navy frame.
-    Panel11 = colouredPanel(Panel1, "Panel11", sl::kPanel11, kPanel11Colour);
+    Panel11 = colouredPanel(Panel1, "Panel11", sl::kPanel11, kLeafGreen);
     const sl::ClassRow& userRow = sl::kClassRows.back();
     Button20 = classButton(Panel11, userRow, userRow.button.translated(-sl::kPanel11.topLeft()));
     classButtons.back() = Button20;

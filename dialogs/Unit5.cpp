@@ -41,7 +41,6 @@ constexpr const char16_t* kTierLines[] = {
 constexpr int kSizes[14] = {10, 20, 30, 50, 75, 100, 150, 200, 300, 500, 750, 1000, 1500, 2000};
 
 const QColor kBackground(244, 254, 241);
-const QColor kDarkGreen(16, 95, 7);
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -96,7 +95,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
         QLabel* l = label(GroupBox1, QString::fromUtf16(line), 8, y);
         l->setFont(tierFont);
         l->adjustSize();
-        platform::setColour(l, QPalette::WindowText, kDarkGreen);
+        platform::setColour(l, QPalette::WindowText, kLeafGreen);
         y += 18;
     }
 
@@ -117,7 +116,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
     Button30->hide();
 
     // The button panel of common transformer sizes, over the tier table.
-    Panel2 = colouredPanel(this, "Panel2", QRect(0, 0, 172, 156), kDarkGreen);  // moved over the table on creation
+    Panel2 = colouredPanel(this, "Panel2", QRect(0, 0, 172, 156), kLeafGreen);  // moved over the table on creation
     QFont sizeFont(platform::kGothic);
     sizeFont.setPixelSize(11);
     constexpr int columns = 3;

@@ -118,12 +118,7 @@ void TForm1::StringGrid5DrawCell(QPainter& canvas, int col, int row, const QRect
     paintCell(*StringGrid5, 5, canvas, col, row, rect, state);
 }
 
-void TForm1::StringGrid1Click() {
-    if (help == 1) {
-        help = 0;
-        Button46Click();
-    }
-}
+void TForm1::StringGrid1Click() { overlayClick(); }
 
 void TForm1::StringGrid2MouseUp() {
     // The highlight goes back to the hidden column, whichever result grid

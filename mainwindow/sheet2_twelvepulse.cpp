@@ -32,7 +32,7 @@ const QString hiText = QStringLiteral("否");
 const QString currentMask = QStringLiteral("##0.#");
 
 // The colour of a reactance difference within its bound.
-const QColor kDifferenceWithin(16, 95, 7);
+const QColor& kDifferenceWithin = kLeafGreen;
 constexpr double kDifferenceBound = 1.5;  // [%]
 
 const QString warningNo1 = QStringLiteral("No.1 変圧器の容量が不足しています。");

@@ -327,10 +327,7 @@ void TForm1::RadioButton4Click() { Button27Click(); }
 // A bridge configuration redraws the 12-pulse pictures; picking one ends the
 // usage overlay.
 void TForm1::RadioButton6Click() {
-    if (help == 1) {
-        help = 0;
-        Button46Click();
-    }
+    overlayClick();
     Button34Click();
     Button38Click();
 }
