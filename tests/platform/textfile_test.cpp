@@ -49,6 +49,32 @@ protected:
     QTemporaryDir dir_;
 };
 
+// Lowers the process's file size limit while it lives, as a full disk would
+// stop a write part-way; the write then fails instead of the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        if (!ok_) return;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    struct rlimit saved_ {};
+    void (*handler_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
 // The project file's own characters: kanji, NEC row characters, the Windows
 // wave dash, the backslash byte and half-width katakana, each line ended by
 // CR LF, and read back unchanged.
@@ -224,16 +250,12 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileWhole) {
     const QByteArray old = "old\r\ncontent\r\n";
     writeBytes(path("p.bvd"), old);
 
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString message =
-        fileErrorOf([&] { platform::writeLines(path("p.bvd"), QStringList(100, u"高調波流出電流"_s)); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    QString message;
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.ok());
+        message = fileErrorOf([&] { platform::writeLines(path("p.bvd"), QStringList(100, u"高調波流出電流"_s)); });
+    }
 
     EXPECT_EQ(message, u"ファイル "_s + path("p.bvd") + u" に書き込めません。"_s);
     EXPECT_EQ(readBytes(path("p.bvd")), old);
@@ -308,17 +330,11 @@ TEST_F(TextFileTest, FailedWriteInPlaceRestoresTheOldFile) {
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             GTEST_SKIP() << "the folder permissions are not enforced here";
         }
-        struct rlimit saved {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = saved;
-        limit.rlim_cur = 64;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.ok());
         const QStringList lines(100, u"高調波流出電流"_s);
         smallMessage = fileErrorOf([&] { platform::writeLines(small, lines); });
         largeMessage = fileErrorOf([&] { platform::writeLines(large, lines); });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, savedHandler);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
