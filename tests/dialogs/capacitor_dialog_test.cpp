@@ -1,11 +1,12 @@
-// The capacitor selection dialog: a rating picked from the grid and confirmed
-// with OK (or a double click), a typed capacity, the closing without OK that
-// empties the hand-back, the releases that pick nothing, and the caption row's
-// drawing.
+// The capacitor selection dialog: the ratings of both frequencies, a rating
+// picked from the grid and confirmed with OK (or a double click), a typed
+// capacity, the closing without OK that empties the hand-back, the releases
+// that pick nothing, and the caption row's drawing.
 #include "dialogs/Unit6.h"
 #include "support/program_fixture.h"
 
 #include "platform/events.h"
+#include "support/qstring_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,42 @@ protected:
         return Form6->result();
     }
 };
+
+// The ratings per frequency as "installed: rated" rows, written out separately
+// from the program's own table.
+const char* const kExpectedRatings60 =
+    "12: 12.8; 18: 19.1; 24: 25.5; 30: 31.9; 36: 38.3; 50: 53.2; 75: 79.8; 100: 106; 150: 160; 200: 213; "
+    "250: 266; 300: 319; 400: 426; 500: 532";
+const char* const kExpectedRatings50 =
+    "10: 10.6; 15: 16.0; 20: 21.3; 25: 26.6; 30: 31.9; 50: 53.2; 75: 79.8; 100: 106; 150: 160; 200: 213; "
+    "250: 266; 300: 319; 400: 426; 500: 532";
+
+TEST_F(CapacitorDialogTest, EveryRatingOfBothFrequenciesIsShownAndHandedBack) {
+    struct Case {
+        QRadioButton* TForm6::*radio;
+        const char* ratings;
+    };
+    const Case cases[] = {{&TForm6::RadioButton2, kExpectedRatings50}, {&TForm6::RadioButton1, kExpectedRatings60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratings);
+        platform::userClick(Form6->*c.radio);
+        EXPECT_EQ(Form6->StringGrid1->cell(0, 0), QStringLiteral("回路電圧"));
+        EXPECT_EQ(Form6->StringGrid1->cell(1, 0), QStringLiteral("定格電圧"));
+        EXPECT_EQ(Form6->StringGrid1->cell(2, 0), QStringLiteral("定格設備容量"));
+        EXPECT_EQ(Form6->StringGrid1->cell(3, 0), QStringLiteral("定格容量"));
+        // Each row as the grid shows it, and what a release on it hands back.
+        QStringList shownRows, handedBack;
+        for (int row = 1; row < 15; ++row) {
+            EXPECT_EQ(Form6->StringGrid1->cell(0, row), QStringLiteral("6600V")) << row;
+            EXPECT_EQ(Form6->StringGrid1->cell(1, row), QStringLiteral("7020")) << row;
+            shownRows << Form6->StringGrid1->cell(2, row) + QStringLiteral(": ") + Form6->StringGrid1->cell(3, row);
+            clickCell(1, row);
+            handedBack << Form6->StringGrid1->cell(2, row) + QStringLiteral(": ") + Form6->Edit1->text();
+        }
+        EXPECT_EQ(shownRows.join(QStringLiteral("; ")), QString::fromUtf8(c.ratings));
+        EXPECT_EQ(handedBack.join(QStringLiteral("; ")), QString::fromUtf8(c.ratings));
+    }
+}
 
 TEST_F(CapacitorDialogTest, PickedRatingIsHandedBackWithOk) {
     platform::setChecked(Form6->RadioButton2, true);  // 50 Hz
