@@ -9,6 +9,7 @@
 
 #include <span>
 
+using excel::Line;
 using platform::BorderWeight;
 using platform::ColorIndex;
 using platform::Edge;
@@ -32,9 +33,6 @@ constexpr int orderCount = 8;
 constexpr char firstOrderColumn = 'O';  // worksheet columns O .. V hold the orders
 
 const QString resultFormat = QStringLiteral("#,###.0");
-const QString youText = QStringLiteral("要");
-const QString hiText = QStringLiteral("否");
-const QString blankDate = QStringLiteral("　　年　　月　　日");
 
 // One write of the fixed parts of the form: a block of cells with its merge,
 // shrink, alignment, size and text (each left as it is when not given).
@@ -46,13 +44,6 @@ struct Put {
     int size = 0;
     std::optional<QString> text = {};
     bool sameStep = false;  // part of the step of the write before it
-};
-
-// One frame line: that edge of every cell of the block.
-struct Line {
-    const char* cells;
-    Edge edge;
-    BorderWeight weight;
 };
 
 struct FontSize {
@@ -286,10 +277,6 @@ void putAll(Worksheet& sheet, std::span<const Put> table, excel::ProgressSteps& 
     }
 }
 
-void drawLines(Worksheet& sheet, std::span<const Line> lines) {
-    for (const Line& line : lines) sheet.range(QString::fromLatin1(line.cells)).setBorderWeight(line.edge, line.weight);
-}
-
 void setSizes(Worksheet& sheet, std::span<const FontSize> sizes) {
     for (const FontSize& size : sizes) sheet.range(QString::fromLatin1(size.cells)).setFontSize(size.points);
 }
@@ -301,14 +288,6 @@ Range orderCell(Worksheet& sheet, int order, int row) {
 }
 
 QString mark(const QCheckBox* box) { return box->isChecked() ? markOn : markOff; }
-
-// A date cell keeps the date as a text; an empty date shows the blank form.
-QString dateText(const QLineEdit* edit) { return edit->text().isEmpty() ? blankDate : edit->text(); }
-
-QString withoutKV(QString juden) {
-    if (juden.endsWith(u"kV")) juden.chop(2);
-    return juden;
-}
 
 }  // namespace
 
@@ -446,11 +425,8 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
         for (int order = 0; order < orderCount; ++order)
             putNumberOrText(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
         steps.step();
-        for (int order = 0; order < orderCount; ++order) {
-            const QString text = totals->cell(colTotalsFirstOrder + order, n);
-            if (text == youText) orderCell(sheet, order, row).setFontColorIndex(ColorIndex::Red);
-            if (text == hiText) orderCell(sheet, order, row).setFontColorIndex(ColorIndex::Black);
-        }
+        for (int order = 0; order < orderCount; ++order)
+            colourVerdict(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
         steps.step();
         for (int order = 0; order < orderCount; ++order)
             orderCell(sheet, order, row).setNumberFormatLocal(resultFormat);

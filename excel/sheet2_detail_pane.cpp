@@ -55,9 +55,6 @@ constexpr int orderCount = 8;
 constexpr int firstHigherOrder = 2;  // 11th and up, shown only without hyouji57
 const char* const orderColumns[] = {"T", "U", "V", "W", "X", "Y", "Z", "AA"};
 
-const QString youText = QStringLiteral("要");
-const QString hiText = QStringLiteral("否");
-
 }  // namespace
 
 namespace excel::sheet2 {
@@ -175,8 +172,7 @@ void writeResultTable(const TForm1& form, Worksheet& sheet, ProgressSteps& steps
             Range range = sheet.range(QLatin1String(orderColumns[order]) + QString::number(firstResultRow + gridRow));
             if (gridRow == rowTaisakuYouhi) {
                 putText(range, text);
-                if (text == youText) range.setFontColorIndex(ColorIndex::Red);
-                if (text == hiText) range.setFontColorIndex(ColorIndex::Black);
+                colourVerdict(range, text);
             } else {
                 putNumberOrText(range, text);
                 range.setNumberFormatLocal(QStringLiteral("#,###.0"));

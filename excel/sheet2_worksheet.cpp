@@ -19,10 +19,10 @@ using platform::Worksheet;
 
 namespace {
 
+using excel::Line;
 using excel::sheet2::Write;
 
 const QString sheet2Name = QStringLiteral("高調波流出電流計算書（その２）");
-const QString blankDate = QStringLiteral("　　年　　月　　日");
 
 // Column widths of A to AB in character units; every row of the page is 12
 // points high.
@@ -81,13 +81,6 @@ const Write resultTableFrame[] = {
     {.cells = "A48", .text = "（注）本様式により難い場合は，別の様式を用いてもよい。"},
 };
 
-// One frame line: that edge of every cell of the block.
-struct Line {
-    const char* cells;
-    Edge edge;
-    BorderWeight weight;
-};
-
 constexpr Edge leftEdge = Edge::Left;
 constexpr Edge rightEdge = Edge::Right;
 constexpr Edge topEdge = Edge::Top;
@@ -125,10 +118,6 @@ constexpr Line resultTableLines[] = {
     {"S43:S47", rightEdge, thin},                                  // between the row headings and the values
     {"N45:AB47", topEdge, hair},                                   // between the result rows
 };
-
-void drawLines(Worksheet& sheet, std::span<const Line> lines) {
-    for (const Line& line : lines) sheet.range(QString::fromLatin1(line.cells)).setBorderWeight(line.edge, line.weight);
-}
 
 // A circuit data box in columns J to L: a caption right-aligned above its right
 // end (row `caption`), a dark-blue title on the row below, and one or two
@@ -238,13 +227,6 @@ std::vector<Box> configurationBoxes(const TForm1& f) {
     if (secondCapacitor)
         boxes.push_back({twoBranches ? 26 : 23, "(Qc,Qv)", "No.2 コンデンサ", {qcRow(f.Edit16), qvRow(f.Edit17)}});
     return boxes;
-}
-
-QString dateText(const QLineEdit* edit) { return edit->text().isEmpty() ? blankDate : edit->text(); }
-
-QString withoutKV(QString juden) {
-    if (juden.endsWith(u"kV")) juden.chop(2);
-    return juden;
 }
 
 // The progress steps of this worksheet per configuration, in pattern A and in

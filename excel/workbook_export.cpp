@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace excel {
@@ -59,6 +60,24 @@ void endPageSetup(platform::Worksheet& sheet) {
     page.centerHorizontally = true;
     page.paperSize = 9;    // A4
     page.orientation = 2;  // landscape
+}
+
+void drawLines(platform::Worksheet& sheet, std::span<const Line> lines) {
+    for (const Line& line : lines) sheet.range(QString::fromLatin1(line.cells)).setBorderWeight(line.edge, line.weight);
+}
+
+QString dateText(const QLineEdit* edit) {
+    return edit->text().isEmpty() ? QStringLiteral("　　年　　月　　日") : edit->text();
+}
+
+QString withoutKV(QString juden) {
+    if (juden.endsWith(u"kV")) juden.chop(2);
+    return juden;
+}
+
+void colourVerdict(platform::Range range, const QString& text) {
+    if (text == QStringLiteral("要")) range.setFontColorIndex(platform::ColorIndex::Red);
+    if (text == QStringLiteral("否")) range.setFontColorIndex(platform::ColorIndex::Black);
 }
 
 std::optional<double> numberFromText(const QString& text) {

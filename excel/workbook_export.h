@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
+class QLineEdit;
 class TForm1;
 
 namespace excel {
@@ -63,6 +65,22 @@ void writeSheet2(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& 
 // centred on landscape A4.
 void beginPageSetup(platform::Worksheet& sheet, const QString& vBreak, const QString& hBreak);
 void endPageSetup(platform::Worksheet& sheet);
+
+// A frame line of a worksheet: that edge of every cell of the block.
+struct Line {
+    const char* cells;
+    platform::Edge edge;
+    platform::BorderWeight weight;
+};
+void drawLines(platform::Worksheet& sheet, std::span<const Line> lines);
+
+// The texts both worksheets copy alike: a date field, or the blank date form
+// when it is empty; the receiving voltage without its "kV".
+QString dateText(const QLineEdit* edit);
+QString withoutKV(QString juden);
+
+// A verdict cell: "要" red, "否" black, any other text left uncoloured.
+void colourVerdict(platform::Range range, const QString& text);
 
 // Cell values. Every text goes in as a string exactly as the program shows it
 // (never as a formula or a date); only a cell that is given a number format
