@@ -104,7 +104,7 @@ void drawCaptions(Canvas& canvas, std::span<const Caption> captions, unsigned co
                   const DesignMap& map, Decimal sizeFactor, int shift) {
     for (const Caption& c : captions) {
         if (!(c.configs & config) || !(c.patterns & pattern)) continue;
-        canvas.setFontSize(c.fixedSize ? c.size : (Decimal(c.size) * sizeFactor).round());
+        canvas.setFontSize(c.fixedSize ? c.size : printing::scaledSize(sizeFactor, c.size));
         canvas.setFontColour(colour(c.ink));
         canvas.textOut(map.x(c.x + (c.shifted ? shift : 0)), map.y(c.y), QString::fromUtf8(c.text));
     }

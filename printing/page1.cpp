@@ -16,13 +16,7 @@ namespace {
 
 using platform::Decimal;
 
-// A text at a fixed place of the page.
-struct Text {
-    int x;
-    int y;
-    const char16_t* text;
-};
-// The same with its size in points before scaling.
+// A text at a fixed place with its size in points before scaling.
 struct SizedText {
     int x;
     int y;
@@ -170,7 +164,7 @@ constexpr NoteLine entryNotes[] = {
     {458, 4274, u"　　詳細計算では，低減係数γnを適用できないため，⑭ではなく⑬の値をもとにして検討する。"},
 };
 
-constexpr Text footNotes[] = {
+constexpr FixedText footNotes[] = {
     {3740, 3595, u"※1「ビルの規模による補正率」をいい，βに表202-3-3の値を適用する。ただし，表202-3-3は標準値で"},
     {3740, 3671, u"　　あり，高調波発生機器の稼働パターンに特徴がある等の場合には，一般送配電事業者との協議により"},
     {3740, 3747, u"　 「ビルの規模による補正率」を決定する。また，ビル以外の場合は，1を適用する。"},
@@ -178,7 +172,7 @@ constexpr Text footNotes[] = {
     {3735, 3899, u"　　定格入力容量，定格入力電流を用いて計算してもよい。"},
 };
 
-constexpr Text totalsLabels[] = {
+constexpr FixedText totalsLabels[] = {
     {2438, 2908, u"⑧ =Σ⑦　　　　　　　　合計 P0"},
     {2438, 2984, u"⑧'=⑧×0.9 （ⅠかつⅢに該当する場合）"},
     {2438, 3060, u"限度値 [kVA]"},
@@ -189,7 +183,7 @@ constexpr Text totalsLabels[] = {
     {3988, 3134, u"対策要否判定"},
 };
 
-constexpr Text upperLimitLabels[] = {
+constexpr FixedText upperLimitLabels[] = {
     {4962, 3280, u"高調波流出電流の上限値"},
     {3988, 3356, u"⑮=契約電力相当値1kW当たりの高調波流出電流の上限値×①"},
     {4160, 3437, u"次  数"},
@@ -202,10 +196,10 @@ constexpr Text upperLimitLabels[] = {
     {6117, 3437, u"23次 "},
     {6375, 3437, u"25次 "},
 };
-constexpr Text upperLimitValueLabel = {3988, 3514, u"上限値 [mA]"};
+constexpr FixedText upperLimitValueLabel = {3988, 3514, u"上限値 [mA]"};
 
 // The author box: its caption and the two creator lines.
-constexpr Text authorCaption = {5538, 3955, u"作成者"};
+constexpr FixedText authorCaption = {5538, 3955, u"作成者"};
 constexpr int authorX = 5750;
 constexpr int authorY[] = {4045, 4124};
 
@@ -255,9 +249,8 @@ void drawRule(PageCanvas& page, const Rule& r) {
     for (int i = 0; i < r.count; ++i) page.line(r.x1 + i * r.dx, r.y1 + i * r.dy, r.x2 + i * r.dx, r.y2 + i * r.dy);
 }
 
-void drawText(PageCanvas& page, const Text& t) { page.text(t.x, t.y, QString::fromUtf16(t.text)); }
-void drawTexts(PageCanvas& page, std::span<const Text> texts) {
-    for (const Text& t : texts) drawText(page, t);
+void drawTexts(PageCanvas& page, std::span<const FixedText> texts) {
+    for (const FixedText& t : texts) drawText(page, t);
 }
 
 void drawRules(PageCanvas& page) {

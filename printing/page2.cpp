@@ -13,18 +13,8 @@ namespace printing {
 
 namespace {
 
-struct Text {
-    int x;
-    int y;
-    const char16_t* text;
-};
-
-struct Line {
-    int x1, y1, x2, y2;
-};
-
-constexpr Text formMark = {6331, 466, u"<様式-2>"};
-constexpr Text formNote = {451, 4405, u"（注）本様式により難い場合は，別の様式を用いてもよい。"};
+constexpr FixedText formMark = {6331, 466, u"<様式-2>"};
+constexpr FixedText formNote = {451, 4405, u"（注）本様式により難い場合は，別の様式を用いてもよい。"};
 
 // The page frame and the line that parts the diagram pane (left) from the detail pane (right).
 constexpr int frameLeft = 446, frameTop = 850, frameRight = 6562, frameBottom = 4400;
@@ -34,9 +24,9 @@ constexpr int paneDivider = 3281;
 // two lines in 7 pt between drawn brackets.
 struct PaneHeading {
     int left, top, right, bottom;
-    Text heading[2];
+    FixedText heading[2];
     int openBracket, closeBracket;
-    Text instruction[2];
+    FixedText instruction[2];
 };
 // clang-format off
 constexpr PaneHeading paneHeadings[] = {
@@ -65,7 +55,7 @@ constexpr int thickTableRows[] = {4096, 4020};
 constexpr int firstOrderDivider = 4756;  // then every orderStep, seven in all
 constexpr int orderDividers = 7;
 
-constexpr Text tableCaptions[] = {
+constexpr FixedText tableCaptions[] = {
     {3290, 4101, u"計算書(その1)の高調波流出電流 [mA]"},
     {3290, 4177, u"低減後の高調波流出電流 [mA]"},
     {3290, 4253, u"高調波流出電流の上限値 [mA]"},
@@ -86,10 +76,8 @@ constexpr int firstValueX = 4451;
 constexpr int judgementY = 4330;
 constexpr int firstJudgementX = 4601;
 
-constexpr Text singleLineCaption = {560, 1194, u"【単線結線図】"};
-constexpr Text equivalentCircuitCaption = {560, 3664, u"【等価回路】"};
-
-void drawText(PageCanvas& page, const Text& t) { page.text(t.x, t.y, QString::fromUtf16(t.text)); }
+constexpr FixedText singleLineCaption = {560, 1194, u"【単線結線図】"};
+constexpr FixedText equivalentCircuitCaption = {560, 3664, u"【等価回路】"};
 
 void drawBracket(PageCanvas& page, int e, int direction) {
     const int bend = e + direction * bracketSlant;
@@ -103,14 +91,14 @@ void drawPaneHeadings(PageCanvas& page) {
     for (const PaneHeading& h : paneHeadings) {
         page.box(h.left, h.top, h.right, h.bottom);
         page.setSize(6);
-        for (const Text& t : h.heading)
+        for (const FixedText& t : h.heading)
             if (t.text) drawText(page, t);
     }
     for (const PaneHeading& h : paneHeadings) {
         drawBracket(page, h.openBracket, -1);
         drawBracket(page, h.closeBracket, +1);
         page.setSize(7);
-        for (const Text& t : h.instruction) drawText(page, t);
+        for (const FixedText& t : h.instruction) drawText(page, t);
     }
 }
 
@@ -126,7 +114,7 @@ void drawResultTableRuling(PageCanvas& page) {
         page.line(x, tableTop, x, tableBottom);
     }
     page.setSize(7);
-    for (const Text& t : tableCaptions) drawText(page, t);
+    for (const FixedText& t : tableCaptions) drawText(page, t);
 }
 
 void drawResultTableValues(PageCanvas& page, const platform::StringGrid& grid) {

@@ -43,6 +43,14 @@ private:
     platform::Decimal fs_;
 };
 
+// A text at a fixed place of a page, in page units.
+struct FixedText {
+    int x;
+    int y;
+    const char16_t* text;
+};
+inline void drawText(PageCanvas& page, const FixedText& t) { page.text(t.x, t.y, QString::fromUtf16(t.text)); }
+
 // Pens of the printed sheets, before scaling.
 inline constexpr int thickPen = 10;
 inline constexpr int thinPen = 1;

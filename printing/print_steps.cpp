@@ -14,6 +14,16 @@
 
 #include <exception>
 
+namespace {
+
+// The one report of a print that did not come out whole, or not at all.
+void warnNotPrinted() {
+    platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
+                          platform::ButtonYes);
+}
+
+}  // namespace
+
 void TForm1::buildPrinting() {
     Button48 = stepButton("Button48", QStringLiteral("印刷 1"), [this] { Button48Click(); });
     Button49 = stepButton("Button49", QStringLiteral("印刷 2"), [this] { Button49Click(); });
@@ -34,8 +44,7 @@ void TForm1::N7Click() {
     // A sheet 2 whose last calculation failed is not printed: its figures would
     // be an earlier run's, or missing.
     if (!detailPagePrintable() || !twelvePulsePrintable()) {
-        platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
-                              platform::ButtonYes);
+        warnNotPrinted();
         return;
     }
     Button48Click();
@@ -81,8 +90,7 @@ void TForm1::Button48Click() {
             if (!printer.endDoc()) throw platform::PrintError(QStringLiteral("印刷を終了できませんでした。"));
         }
     } catch (const std::exception&) {
-        platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
-                              platform::ButtonYes);
+        warnNotPrinted();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using platform::CanvasElement;
@@ -171,6 +172,53 @@ TEST_F(PrintTest, CheckMarkLinesAreWholeTexts) {
             EXPECT_EQ(read, expected) << line;
         }
     }
+}
+
+TEST_F(PrintTest, RulesAndBoxesOfThePage) {
+    print();
+    using Segment = std::tuple<int, int, int, int, int>;  // x1, y1, x2, y2, pen
+    std::vector<Segment> expected;
+    const auto horizontal = [&](int y, int x1, int x2) { expected.emplace_back(x1, y, x2, y, 1); };
+    const auto vertical = [&](int x, int y1, int y2) { expected.emplace_back(x, y1, x, y2, 1); };
+    // The thin rules, as the sheet lays them out.
+    for (int x : {846, 1874, 2246, 2688, 2941, 3461, 3980, 4498, 5021, 5281}) vertical(x, 695, 774);
+    for (int y : {617, 696}) horizontal(y, 5541, 6562);
+    vertical(6046, 537, 774);
+    horizontal(924, 446, 6562);
+    horizontal(1003, 446, 2246);
+    horizontal(1299, 4501, 6562);
+    for (int k = 0; k <= 18; ++k) horizontal(1454 + 76 * k, 446, 6562);  // 1454 to 2822
+    for (int y : {2974, 3050, 3126}) horizontal(y, 2426, 6562);
+    for (int x : {586, 1496, 1874}) vertical(x, 1003, 2898);
+    for (int x : {2246, 2688, 2941, 3201, 3461, 4236}) vertical(x, 924, 2898);
+    for (int x : {2426, 3721, 4498}) vertical(x, 924, 3202);
+    for (int x = 4756; x <= 6304; x += 258) vertical(x, 1299, 3202);
+    vertical(3979, 3202, 3281);
+    for (int y : {3428, 3504}) horizontal(y, 3979, 6562);
+    for (int x = 4498; x <= 6304; x += 258) vertical(x, 3428, 3580);
+    // The thick ones.
+    expected.emplace_back(446, 1378, 6562, 1378, 10);
+    expected.emplace_back(2426, 3202, 6562, 3202, 10);
+    expected.emplace_back(2426, 2898, 2426, 3202, 10);
+    expected.emplace_back(3979, 852, 3979, 3202, 10);
+    expected.emplace_back(6562, 924, 6562, 3202, 10);
+
+    std::vector<Segment> drawn;
+    for (const CanvasElement& e : rec.of(platform::Shape::Line))
+        drawn.emplace_back(e.p1.x(), e.p1.y(), e.p2.x(), e.p2.y(), e.penWidth);
+    std::sort(expected.begin(), expected.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, expected);
+
+    std::vector<Segment> boxes;
+    for (const CanvasElement& e : rec.of(platform::Shape::Rectangle))
+        boxes.emplace_back(e.p1.x(), e.p1.y(), e.p2.x(), e.p2.y(), e.penWidth);
+    std::sort(boxes.begin(), boxes.end());
+    EXPECT_EQ(boxes, (std::vector<Segment>{{446, 695, 5281, 775, 10},
+                                           {446, 850, 6562, 2898, 10},
+                                           {3979, 3276, 6562, 3580, 10},
+                                           {5530, 3940, 6562, 4245, 10},
+                                           {5541, 537, 6562, 774, 10}}));
 }
 
 TEST_F(PrintTest, JudgementColoursOnThePage) {
