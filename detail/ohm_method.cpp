@@ -460,9 +460,7 @@ void drawValue(DetailDrawing& d, const TForm1& f, const Value& v) {
     const Place base = d.pick(v.screen, v.paper);
     double dx = base.dx;
     if (v.table) dx -= d.applyShift(text, *v.table);
-    // A capacity entered as exactly 0.001 is written as 0, in the place of the
-    // text as entered.
-    const QString shown = v.capacity && text == u"0.001" ? QStringLiteral("0") : text;
+    const QString shown = v.capacity ? shownCapacity(text) : text;
     d.text(dx, base.dy, shown, {9, colourOf(v.ink)});
     if (!v.unit.isEmpty()) d.text(after(base.dx, text), base.dy, v.unit.toString(), {9, colours::kBlack});
 }

@@ -464,7 +464,7 @@ void drawRow(DetailDrawing& d, const TForm1& f, const FormulaRow& row) {
     }
     for (const ValueSpot& v : row.values) {
         const QString& text = f.*v.text;
-        const QString shown = v.shown == Shown::MinimumCapacityAsZero && text == u"0.001" ? QStringLiteral("0") : text;
+        const QString shown = v.shown == Shown::MinimumCapacityAsZero ? shownCapacity(text) : text;
         const TextStyle style{9, v.ink == Ink::Order ? colours::kOrder : colours::kRed};
         const Spot at = d.pick(v.screen, v.paper);
         const ShiftTable* table = d.pick(v.screenShift, v.paperShift);

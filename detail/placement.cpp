@@ -28,6 +28,8 @@ bool isBlank(QChar c) { return c == QChar(u' ') || c == QChar(u'\u3000'); }
 
 int byteLength(const QString& text) { return platform::cp932ByteLength(text); }
 
+QString shownCapacity(const QString& text) { return text == u"0.001" ? QStringLiteral("0") : text; }
+
 double after(double x, const QString& value, int perByte) { return x + perByte * byteLength(value); }
 
 std::ostream& operator<<(std::ostream& out, const DrawnPiece& piece) {

@@ -51,6 +51,11 @@ struct TextStyle {
 // digit, sign, point or half-width character, 2 for a full-width one.
 int byteLength(const QString& text);
 
+// A capacity entered as exactly "0.001" reads "0" in the formulas; it is
+// still placed by the length of the text as entered. Other texts are drawn
+// as they stand.
+QString shownCapacity(const QString& text);
+
 // The x of a text that follows a value standing at `x`: `perByte` design
 // units (6, or 7 where a formula says so) for every byte of the value, so an
 // empty value moves nothing.
