@@ -11,6 +11,7 @@
 #include "dialogs/Qivdentaku.h"
 #include "dialogs/Unit5.h"
 #include "dialogs/Unit6.h"
+#include "mainwindow/limit_tables.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -28,39 +30,37 @@ namespace {
 constexpr int kGendotiCol = 1;
 constexpr int kGendotiRow = 2;
 
-// What a receiving voltage sets; nullptr leaves the value as it is.
+// What a receiving voltage sets besides its limit; nullptr leaves the value
+// as it is.
 struct VoltageRow {
     const char16_t* juden;
-    const char16_t* gendoti;
     const char16_t* vs;
     const char16_t* vc1;
     const char16_t* stVc1;
 };
 
 constexpr VoltageRow kVoltages[] = {
-    {u"3.3kV", u"50", u"3.3", u"3.51", nullptr},
-    {u"6.6kV", u"50", u"6.6", u"7.02", u"7.02"},
-    {u"22kV", u"300", u"22", nullptr, nullptr},
-    {u"66kV", u"2000", u"66", nullptr, nullptr},
+    {u"3.3kV", u"3.3", u"3.51", nullptr},
+    {u"6.6kV", u"6.6", u"7.02", u"7.02"},
+    {u"22kV", u"22", nullptr, nullptr},
+    {u"66kV", u"66", nullptr, nullptr},
 };
 
 // Pattern A shows its detail panel; pattern B hides it.
 bool patternA(const TForm1& f) { return platform::isShown(f.Panel82); }
 
-// The values of the pattern shown: pattern B in one step, pattern A from
-// its collected inputs.
-void recomputePattern(TForm1& f) {
-    if (!patternA(f)) {
-        f.Button13Click();
-        return;
-    }
+// Pattern A from its collected inputs.
+void recomputePatternA(TForm1& f) {
     f.Button21Click();
     f.Button22Click();
 }
 
-void recomputePatternA(TForm1& f) {
-    f.Button21Click();
-    f.Button22Click();
+// The values of the pattern shown: pattern B in one step, pattern A as above.
+void recomputePattern(TForm1& f) {
+    if (patternA(f))
+        recomputePatternA(f);
+    else
+        f.Button13Click();
 }
 
 // A transformer of the 12-pulse case changed: its reactance difference, the
@@ -414,7 +414,9 @@ void TForm1::ComboBox1Change() {
     const QString text = ComboBox1->currentText();
     for (const VoltageRow& v : kVoltages) {
         if (text != QString::fromUtf16(v.juden)) continue;
-        StringGrid2->setCell(kGendotiCol, kGendotiRow, QString::fromUtf16(v.gendoti));
+        // The limit is the one the row calculation writes for this voltage.
+        if (const char* gendoti = gendotiFor(text))
+            StringGrid2->setCell(kGendotiCol, kGendotiRow, QString::fromLatin1(gendoti));
         st_vs = QString::fromUtf16(v.vs);
         if (v.vc1) Edit15->setText(QString::fromUtf16(v.vc1));
         if (v.stVc1) st_Vc1 = QString::fromUtf16(v.stVc1);

@@ -49,71 +49,53 @@ const OverlayPanel kPanels[] = {
 
 // One mark of an explanation: an arrow (a straight red line) or a text in
 // the ink given.
-enum class Ink { fuchsia, green, navy, grey, red };
-
 struct Mark {
     bool arrow;
     int x1, y1, x2, y2;  // a text stands with the top-left of its cell at (x1, y1)
-    Ink ink;
+    const QColor* ink;
     const char16_t* text;
 };
 
-constexpr Mark arrow(int x1, int y1, int x2, int y2) { return {true, x1, y1, x2, y2, Ink::red, nullptr}; }
-constexpr Mark text(int x, int y, Ink ink, const char16_t* t) { return {false, x, y, 0, 0, ink, t}; }
+constexpr Mark arrow(int x1, int y1, int x2, int y2) { return {true, x1, y1, x2, y2, &kRed, nullptr}; }
+constexpr Mark text(int x, int y, const QColor& ink, const char16_t* t) { return {false, x, y, 0, 0, &ink, t}; }
 
 // Sheet 1: over the grid's captions, beside the conditions, under the sheet toggle.
 constexpr Mark kImage13[] = {
     arrow(0, 45, 35, 10),
-    text(37, 0, Ink::fuchsia, u"セルをダブルクリックすると各フォームが開きます"),
-    text(455, 0, Ink::green, u"※※※【取り扱い説明を表示中】※※※"),
+    text(37, 0, kFuchsia, u"セルをダブルクリックすると各フォームが開きます"),
+    text(455, 0, kGreen, u"※※※【取り扱い説明を表示中】※※※"),
     arrow(30, 55, 55, 30),
-    text(57, 20, Ink::navy, u"契約電力の計算が出来ます"),
-    text(93, 38, Ink::grey, u"→変圧器を選ぶ毎に加算されます"),
+    text(57, 20, kNavy, u"契約電力の計算が出来ます"),
+    text(93, 38, kGrey, u"→変圧器を選ぶ毎に加算されます"),
     arrow(320, 55, 345, 30),
-    text(347, 20, Ink::navy, u"各機器の情報を入力してください。"),
-    text(347, 38, Ink::grey, u"※回路種別や稼働率は別フォームで選択出来ます"),
+    text(347, 20, kNavy, u"各機器の情報を入力してください。"),
+    text(347, 38, kGrey, u"※回路種別や稼働率は別フォームで選択出来ます"),
 };
 constexpr Mark kImage15[] = {
     arrow(0, 5, 36, 15),
-    text(39, 9, Ink::navy, u"各チェックボックスの確認をしてください"),
+    text(39, 9, kNavy, u"各チェックボックスの確認をしてください"),
 };
 constexpr Mark kImage17[] = {
     arrow(280, 0, 280, 40),
     arrow(256, 40, 280, 40),
-    text(5, 20, Ink::navy, u"計算書その１で簡易計算して"),
-    text(18, 35, Ink::navy, u"判定が出た場合は計算書その２で詳細計算"),
-    text(5, 36, Ink::red, u"要"),
+    text(5, 20, kNavy, u"計算書その１で簡易計算して"),
+    text(18, 35, kNavy, u"判定が出た場合は計算書その２で詳細計算"),
+    text(5, 36, kRed, u"要"),
 };
 
 // Sheet 2: the configuration in the left half, the 12-pulse case in the right.
 constexpr Mark kImage18[] = {
     arrow(0, 0, 35, 15),
-    text(40, 11, Ink::fuchsia, u"リアクトル(L)とコンデンサ(C)の回路構成を選択"),
+    text(40, 11, kFuchsia, u"リアクトル(L)とコンデンサ(C)の回路構成を選択"),
 };
 constexpr Mark kImage19[] = {
     arrow(0, 0, 35, 15),
-    text(40, 11, Ink::fuchsia, u"12パルス効果の検討についての注意点"),
-    text(40, 26, Ink::navy, u"Δ-Δ,Δ-Ｙなど動力変圧器を２台組み合わせた回路構成の場合に"),
-    text(40, 41, Ink::navy, u"６パルス、１２パルスの効果を計算して高調波流出電流を"),
-    text(40, 56, Ink::navy, u"抑制する方法。　※これ以上の他パルスには対応していません。"),
-    text(40, 71, Ink::green, u"※基本的にコンデンサ、リアクトルで抑制出来ない場合に使ってください。"),
+    text(40, 11, kFuchsia, u"12パルス効果の検討についての注意点"),
+    text(40, 26, kNavy, u"Δ-Δ,Δ-Ｙなど動力変圧器を２台組み合わせた回路構成の場合に"),
+    text(40, 41, kNavy, u"６パルス、１２パルスの効果を計算して高調波流出電流を"),
+    text(40, 56, kNavy, u"抑制する方法。　※これ以上の他パルスには対応していません。"),
+    text(40, 71, kGreen, u"※基本的にコンデンサ、リアクトルで抑制出来ない場合に使ってください。"),
 };
-
-const QColor& inkColour(Ink ink) {
-    switch (ink) {
-        case Ink::fuchsia:
-            return kFuchsia;
-        case Ink::green:
-            return kGreen;
-        case Ink::navy:
-            return kNavy;
-        case Ink::grey:
-            return kGrey;
-        case Ink::red:
-            break;
-    }
-    return kRed;
-}
 
 // Draws marks over what the picture holds, texts without a background.
 void drawMarks(platform::Picture* picture, std::span<const Mark> marks) {
@@ -130,7 +112,7 @@ void drawMarks(platform::Picture* picture, std::span<const Mark> marks) {
             c.moveTo(m.x1, m.y1);
             c.lineTo(m.x2, m.y2);
         } else {
-            c.setFontColour(inkColour(m.ink));
+            c.setFontColour(*m.ink);
             c.textOut(m.x1, m.y1, QString::fromUtf16(m.text));
         }
     }
