@@ -31,12 +31,6 @@ double finite(double value) {
     return value;
 }
 
-// An input of the calculation: an empty text, a single space or a single
-// ideographic space reads as zero.
-double readInput(const QString& text) {
-    return text.isEmpty() || text == u" " || text == u"　" ? 0.0 : platform::toFloat(text);
-}
-
 // The outflow current of an order from sheet 1, without separators.
 QString computedCurrent(const QString& text) {
     const QString number = platform::removeThousands(text);
@@ -45,13 +39,6 @@ QString computedCurrent(const QString& text) {
 }
 
 QString format(const char* mask, double value) { return platform::formatFloat(QLatin1String(mask), value); }
-
-// The receiving voltage in kV as the worked texts write it.
-struct VoltageText {
-    const char* juden;
-    const char* vs;
-};
-constexpr VoltageText kVoltageTexts[] = {{"3.3kV", "3.3"}, {"6.6kV", "6.6"}, {"22kV", "22"}, {"66kV", "66"}};
 
 // The harmonic voltage content of the supply system, per order of the pass,
 // and the default that an empty setting takes.
@@ -81,23 +68,23 @@ void calculatePass(TForm1& f, int n) {
     double l1 = 0, vc1 = 0, qc1 = 0, l2 = 0, vc2 = 0, qc2 = 0, zlc = 0;
     f.st_n = QString::number(n);
 
-    const double v = readInput(f.st_vs);
+    const double v = readBlankAsZero(f.st_vs);
     if (v == 0) throw NotComputable();  // no receiving voltage
-    const double is = readInput(f.st_Is);
+    const double is = readBlankAsZero(f.st_Is);
     const double zs = finite(v / (sqrt3 * is) * n);
     f.st_Zs = format("##0.###", zs);
 
     // The data of a branch take part only while its inputs are shown.
-    if (platform::isShown(f.Panel61)) l1 = readInput(f.st_pctL1);
+    if (platform::isShown(f.Panel61)) l1 = readBlankAsZero(f.st_pctL1);
     if (platform::isShown(f.Panel63)) {
-        vc1 = readInput(f.st_Vc1);
-        qc1 = readInput(f.st_Qc1);
+        vc1 = readBlankAsZero(f.st_Vc1);
+        qc1 = readBlankAsZero(f.st_Qc1);
         if (qc1 == 0) f.st_Qc1 = QStringLiteral("0");
     }
-    if (platform::isShown(f.Panel93)) l2 = readInput(f.st_pctL2);
+    if (platform::isShown(f.Panel93)) l2 = readBlankAsZero(f.st_pctL2);
     if (platform::isShown(f.Panel86)) {
-        vc2 = readInput(f.st_Vc2);
-        qc2 = readInput(f.st_Qc2);
+        vc2 = readBlankAsZero(f.st_Vc2);
+        qc2 = readBlankAsZero(f.st_Qc2);
         if (qc2 == 0) f.st_Qc2 = QStringLiteral("0");
     }
 
@@ -123,8 +110,8 @@ void calculatePass(TForm1& f, int n) {
         // Each step goes on with the unrounded values before it.
         const double pZs = finite(1000 / (sqrt3 * v * is) * n);
         f.st_pctZs5 = format("##0.0", pZs);
-        const double pt = readInput(f.st_PT);
-        const double xt = readInput(f.st_pctX);
+        const double pt = readBlankAsZero(f.st_PT);
+        const double xt = readBlankAsZero(f.st_pctX);
         const double pZT = finite(xt * 10 * 1000 / pt * n);  // on the 10,000 kVA base at order n
         f.st_pctZT5 = format("##0.0", pZT);
         const double pZST = finite(pZs + pZT);
@@ -187,11 +174,8 @@ void TForm1::buildPatternA() {
 }
 
 void TForm1::Button21Click() {
-    const QString juden = ComboBox1->currentText();
-    for (const VoltageText& t : kVoltageTexts) {
-        if (juden == QLatin1String(t.juden)) st_vs = QLatin1String(t.vs);
-    }
     // Any other receiving voltage leaves the voltage of the last run.
+    if (const char* vs = receivingVoltage(ComboBox1->currentText())) st_vs = QLatin1String(vs);
 
     st_Is = Edit10->text();
     st_pctL1 = Edit12->text();

@@ -4,6 +4,7 @@
 #include "mainwindow/BREVALD.h"
 
 #include "app/forms.h"
+#include "detail/page_b.h"
 #include "dialogs/Unit4.h"
 #include "mainwindow/sheet2_cells.h"
 #include "platform/colours.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets.h"
 
 #include <QFontMetrics>
+#include <QPixmap>
 
 #include <cmath>
 #include <initializer_list>
@@ -68,6 +70,9 @@ constexpr int kMainBarLeft = 66;
 constexpr int kMainBarRight = 386;
 constexpr int kResultRow = 420;
 constexpr int kAnswerRow = 460;
+// The general formula with its legend, under the sentences.
+constexpr int kGeneralFormulaLeft = 14;
+constexpr int kGeneralFormulaTop = 122;
 
 struct Origin {
     int x;
@@ -204,6 +209,12 @@ void TForm1::buildPatternB() {
     platform::setColour(GroupBox3, QPalette::Window, kCream);
 
     for (const FixedText& t : kFixedTexts) placeText(GroupBox3, t);
+    // The general formula and its legend, the picture the workbook shows too.
+    auto* generalFormula = new QLabel(GroupBox3);
+    generalFormula->setObjectName(QStringLiteral("GeneralFormula"));
+    generalFormula->setPixmap(QPixmap::fromImage(detail::patternBFormulaPicture()));
+    generalFormula->setGeometry(kGeneralFormulaLeft, kGeneralFormulaTop, detail::kFormulaPictureWidth,
+                                detail::kFormulaPictureHeight);
     for (const Bar& b : kBars) placeBar(GroupBox3, b);
     for (const Origin origin : {kNumerator, kDenominator}) {
         for (const FixedText& t : kBracketTexts) placeText(GroupBox3, t, origin);

@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "dialogs/Unit8.h"
 #include "mainwindow/kiki_columns.h"
+#include "mainwindow/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -14,21 +15,16 @@
 #include <algorithm>
 
 using namespace platform::colours;
+using namespace sheet2;
 
 namespace {
 
-// Cells of the 12-pulse result grid (StringGrid5): the orders 5 and 7 in
-// columns 1 and 2; columns 1 to 8 follow the harmonic orders.
-constexpr int colOrder5 = 1;
-constexpr int colOrder7 = 2;
-constexpr int colFirstOrder = 1;
-constexpr int colLastOrder = 8;
-constexpr int rowTeigengoIn = 1;
-constexpr int rowJougen = 2;
-constexpr int rowTaisakuYouhi = 3;
+// Orders 5 and 7 of the 12-pulse result grid (StringGrid5), laid out as the
+// result table of the other configurations.
+constexpr int colOrder5 = colFirstOrder;
+constexpr int colOrder7 = colFirstOrder + 1;
+constexpr int colLastOrder = colFirstOrder + orderCount - 1;
 
-const QString youText = QStringLiteral("要");
-const QString hiText = QStringLiteral("否");
 const QString currentMask = QStringLiteral("##0.#");
 
 // The colour of a reactance difference within its bound.
@@ -37,19 +33,6 @@ constexpr double kDifferenceBound = 1.5;  // [%]
 
 const QString warningNo1 = QStringLiteral("No.1 変圧器の容量が不足しています。");
 const QString warningNo2 = QStringLiteral("No.2 変圧器の容量が不足しています。");
-
-// The receiving voltage in kV as the 12-pulse page shows it; any other text
-// of the voltage box leaves st_vs as it was.
-struct VoltageText {
-    const char16_t* juden;
-    const char16_t* vs;
-};
-constexpr VoltageText kVoltageTexts[] = {
-    {u"3.3kV", u"3.3"},
-    {u"6.6kV", u"6.6"},
-    {u"22kV", u"22"},
-    {u"66kV", u"66"},
-};
 
 // Rated input current per kVA at the receiving voltage [mA/kVA].
 double kaFor(const QString& juden) {
@@ -69,20 +52,6 @@ constexpr double kRate6Order7 = 0.11;
 constexpr double kFallbackLoadBound = 200;  // [kVA]
 constexpr double kFallbackKadouAbove = 60;
 constexpr double kFallbackKadouUpTo = 55;
-
-// The empty text, one space and one ideographic space: a field left blank.
-bool isBlank(const QString& text) { return text.isEmpty() || text == u" " || text == u"\u3000"; }
-
-// A number text with a blank read as zero.
-double readBlankAsZero(const QString& text) { return isBlank(text) ? 0.0 : platform::toFloat(text); }
-
-// A current or limit of the result grid: separators removed; empty, "0.0"
-// and an ideographic space read as zero.
-double readResultCell(const QString& text) {
-    const QString number = platform::removeThousands(text);
-    if (number.isEmpty() || number == u"0.0" || number == u"\u3000") return 0.0;
-    return platform::toFloat(number);
-}
 
 // An operating rate as entered: every space removed; empty and an
 // ideographic space read as zero.
@@ -195,10 +164,7 @@ void TForm1::Button37Click(bool warn) {
 }
 
 void TForm1::Button41Click() {
-    const QString juden = ComboBox1->currentText();
-    for (const VoltageText& v : kVoltageTexts) {
-        if (juden == QStringView(v.juden)) st_vs = QString::fromUtf16(v.vs);
-    }
+    if (const char* vs = receivingVoltage(ComboBox1->currentText())) st_vs = QLatin1String(vs);
     st_FVA1 = isBlank(Edit24->text()) ? QStringLiteral("0") : Edit24->text();
     st_FVA2 = isBlank(Edit25->text()) ? QStringLiteral("0") : Edit25->text();
 }
@@ -271,7 +237,7 @@ void TForm1::Button42Click() {
     for (int col : {colOrder5, colOrder7}) {
         const double jougen = readResultCell(StringGrid5->cell(col, rowJougen));
         const double current = readResultCell(StringGrid5->cell(col, rowTeigengoIn));
-        StringGrid5->setCell(col, rowTaisakuYouhi, jougen > current ? hiText : youText);
+        StringGrid5->setCell(col, rowTaisakuYouhi, verdict(current, jougen));
     }
     twelvePulseComplete = true;
 }

@@ -32,6 +32,27 @@ TEST_F(SheetTwoLayoutTest, DetailPanelsCoverTheFormulaOfTheRightHalf) {
     }
 }
 
+// In pattern B the right half explains the formula: the sentences, the
+// general formula with its legend as the workbook shows it, and under it the
+// formula with the numbers.
+TEST_F(SheetTwoLayoutTest, PatternBShowsTheGeneralFormulaBetweenTheSentencesAndTheNumbers) {
+    TForm1& f = *Form1;
+    const auto* picture = f.GroupBox3->findChild<QLabel*>(QStringLiteral("GeneralFormula"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB888), f.Image10);
+    EXPECT_EQ(picture->size(), f.Image10.size());
+    EXPECT_TRUE(f.GroupBox3->rect().contains(picture->geometry()));
+
+    f.Panel82->hide();
+    EXPECT_TRUE(platform::isShown(picture));
+    const auto* lastSentence = f.GroupBox3->childAt(20, 110);
+    ASSERT_NE(lastSentence, nullptr);
+    EXPECT_LT(lastSentence->geometry().bottom(), picture->y());
+    for (const QLabel* l : {f.Label181, f.Label188}) EXPECT_GT(l->y(), picture->geometry().bottom());
+    // Pattern A covers it with its detailed page.
+    EXPECT_TRUE(f.Panel82->geometry().contains(picture->geometry()));
+}
+
 TEST_F(SheetTwoLayoutTest, StepButtonsAreHiddenAndTheCableButtonSitsBesideZs) {
     const TForm1& f = *Form1;
     EXPECT_EQ(f.Button14->parentWidget(), f.Panel59);

@@ -102,6 +102,70 @@ TEST_F(PatternATest, OhmMethodWorkedTextsAndReducedCurrentsPerConfiguration) {
     }
 }
 
+// Two more projects, with figures from a separate calculation: a current of
+// sheet 1 with separators and a half (In 1234.5 is taken as 1234, half to
+// even), and a 22 kV system on the extra-high-voltage content rates. Every
+// content rate is left empty and takes its default.
+TEST_F(PatternATest, ProjectsWithSeparatedCurrentsAndAnExtraHighVoltageSystem) {
+    struct Case {
+        const char* name;
+        Configuration configuration;
+        const char* juden;
+        std::vector<QString> inputs;      // Is, L1, Qc1, Vc1, L2, Qc2, Vc2, PT, XT
+        std::vector<QString> handedOver;  // In and limit of order 5, then of order 7
+        // st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_In, st_I5, st_V5, st_％V5, st_II5, st_III5
+        std::vector<QString> worked;
+        std::vector<QString> percent;  // st_％Zs5 ... st_％III5, for the percent method
+        std::vector<QString> results;  // rows 1 and 3 of orders 5 and 7
+    };
+    const std::vector<QString> project1 = texts({"8.3", "13", "106", "7.02", "6", "53.2", "7.02", "750", "5.3"});
+    const std::vector<QString> handedOver1 = texts({"1,234.5", "1,000.0", "876.4", "700.0"});
+    const Case cases[] = {
+        {"6.6 kV, ohm method",
+         Configuration::HvL1C1,
+         "6.6kV",
+         project1,
+         handedOver1,
+         texts({"2.295", "209.21", "", "209.21", "0.989", "1234.5", "1220", "132", "2.0", "364", "856.0"}),
+         {},
+         texts({"856.0", "761.0", "否", "要"})},
+        {"6.6 kV, percent method", Configuration::LvL1C1, "6.6kV", project1, handedOver1,
+         texts({"2.295", "209.21", "", "209.21", "0.989", "1234.5", "1220", "132", "2.0", "364", "856.0"}),
+         texts({"52.7", "353.3", "406.0", "5608.8", "0.932", "1151", "5962", "293", "857.3"}),
+         texts({"857.3", "739.9", "否", "要"})},
+        {"22 kV, two branches",
+         Configuration::HvL2C2,
+         "22kV",
+         texts({"25", "6", "300", "23.1", "8", "150", "23.1", "2000", "7.5"}),
+         texts({"3,456.7", "2,000.0", "2,345.6", "3,000.0"}),
+         texts({"2.54", "177.87", "711.48", "142.3", "0.982", "3456.7", "3395", "220", "1.0", "893", "2502.0"}),
+         {},
+         texts({"2502.0", "2151.0", "要", "否"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& f = *Form1;
+        configure(c.configuration);
+        f.ComboBox1->setCurrentText(QString::fromLatin1(c.juden));
+        QLineEdit* edits[] = {f.Edit10, f.Edit12, f.Edit13, f.Edit15, f.Edit18, f.Edit16, f.Edit17, f.Edit14, f.Edit19};
+        for (int i = 0; i < 9; ++i) edits[i]->setText(c.inputs[i]);
+        handOver(0, c.handedOver[0], c.handedOver[1]);
+        handOver(1, c.handedOver[2], c.handedOver[3]);
+        for (QLineEdit* rate : {Form7->Edit1, Form7->Edit2, Form7->Edit3, Form7->Edit4}) rate->clear();
+        run();
+        expectCompleted();
+        EXPECT_EQ(std::vector<QString>({f.st_Zs, f.st_ZLC51, f.st_ZLC52, f.st_ZLC, f.st_α, f.st_In, f.st_I5, f.st_V5,
+                                        f.st_pctV5, f.st_II5, f.st_III5}),
+                  c.worked);
+        if (!c.percent.empty()) {
+            EXPECT_EQ(std::vector<QString>({f.st_pctZs5, f.st_pctZT5, f.st_pctZST5, f.st_pctZLC5, f.st_pctα, f.st_pctI5,
+                                            f.st_pctZTLC5, f.st_pctII5, f.st_pctIII5}),
+                      c.percent);
+        }
+        EXPECT_EQ(std::vector<QString>({cell(0, 1), cell(1, 1), cell(0, 3), cell(1, 3)}), c.results);
+    }
+}
+
 TEST_F(PatternATest, SingleBranchIgnoresTheHiddenNumberTwoInputs) {
     // Letters would fail the run if the hidden inputs were read.
     Form1->Edit16->setText("abc"_q);
