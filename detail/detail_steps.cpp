@@ -11,7 +11,6 @@ void TForm1::buildDetailPages() {
     Button51 = stepButton("Button51", QStringLiteral("四国電力(右画面)"), [this] { Button51Click(); });
     Button52 = stepButton("Button52", QStringLiteral("日本電気協会(右画面)"), [this] { Button52Click(); });
     Image9 = detail::patternBCircuitPicture();
-    Image10 = detail::patternBFormulaPicture();
 }
 
 void TForm1::Button29Click() {

@@ -437,9 +437,9 @@ public:
     void Button51Click();
     QPushButton* Button51;  // "四国電力(右画面)" (hidden)
     // The fixed pictures of pattern B, 24 bits per pixel, drawn once when the
-    // window is created and never shown on it; the workbook shows them: the
-    // equivalent circuit (389 × 198) and the general formula for In' with
-    // its legend (485 × 160).
+    // window is created, that the workbook shows: the equivalent circuit
+    // (389 × 198) and the general formula for In' with its legend (485 × 160),
+    // which pattern B's right half also shows.
     QImage Image9;
     QImage Image10;
 

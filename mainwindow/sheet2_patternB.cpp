@@ -209,10 +209,12 @@ void TForm1::buildPatternB() {
     platform::setColour(GroupBox3, QPalette::Window, kCream);
 
     for (const FixedText& t : kFixedTexts) placeText(GroupBox3, t);
-    // The general formula and its legend, the picture the workbook shows too.
+    // The general formula and its legend, drawn once: the workbook inserts
+    // the same picture.
+    Image10 = detail::patternBFormulaPicture();
     auto* generalFormula = new QLabel(GroupBox3);
     generalFormula->setObjectName(QStringLiteral("GeneralFormula"));
-    generalFormula->setPixmap(QPixmap::fromImage(detail::patternBFormulaPicture()));
+    generalFormula->setPixmap(QPixmap::fromImage(Image10));
     generalFormula->setGeometry(kGeneralFormulaLeft, kGeneralFormulaTop, detail::kFormulaPictureWidth,
                                 detail::kFormulaPictureHeight);
     for (const Bar& b : kBars) placeBar(GroupBox3, b);
