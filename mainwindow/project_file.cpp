@@ -8,6 +8,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "dialogs/Unit7.h"
+#include "mainwindow/lossy_lines.h"
 #include "mainwindow/project_record.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -25,7 +26,6 @@ namespace {
 const QString kFilter = QStringLiteral("bvd (*.bvd)");
 const QString kCannotOpen = QStringLiteral("ファイル %1 を開けません。");
 const QString kOverwrite = QStringLiteral("%1 は既に存在します。上書きしますか？");
-const QString kLossy = QStringLiteral("%1 の %2 行目に保存できない文字があったため「?」に置き換えました。");
 
 // The holder of one text line: an edit, or the edit text of a combo box.
 struct TextHolder {
@@ -253,12 +253,5 @@ void TForm1::Button2Click() {
         return;
 
     FileName = chosen;
-    const platform::WriteResult written = platform::writeLines(path, lines);
-    if (!written.lossyLines.isEmpty()) {
-        // The file is saved; the user learns which lines lost characters.
-        QStringList which;
-        for (int index : written.lossyLines) which << QString::number(index + 1);
-        platform::showMessage(platform::MessageKind::Warning, kLossy.arg(path, which.join(QStringLiteral("、"))),
-                              platform::ButtonOk);
-    }
+    reportLossyLines(path, platform::writeLines(path, lines));
 }

@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "dialogs/Unit6.h"
 #include "dialogs/Unit7.h"
+#include "mainwindow/lossy_lines.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/system.h"
@@ -30,16 +31,7 @@ void TForm1::Button79Click() {
         Form7->Edit4->text(),
         Form6->RadioButton1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"),
     };
-    const platform::WriteResult written = platform::writeLines(path, lines);
-    if (!written.lossyLines.isEmpty()) {
-        // The file is saved; the user learns which creator line lost characters.
-        QStringList which;
-        for (int index : written.lossyLines) which << QString::number(index + 1);
-        platform::showMessage(platform::MessageKind::Warning,
-                              QStringLiteral("%1 の %2 行目に保存できない文字があったため「?」に置き換えました。")
-                                  .arg(path, which.join(QStringLiteral("、"))),
-                              platform::ButtonOk);
-    }
+    reportLossyLines(path, platform::writeLines(path, lines));
 }
 
 void TForm1::Button80Click() {

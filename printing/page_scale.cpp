@@ -37,15 +37,15 @@ PageScale scaleForJob(int xdpi, int ydpi, int& paperCode) {
     s.ys = JobScale(static_cast<double>(ydpi) / 600);
     s.p_size = QStringLiteral("A4");
     s.fs = Decimal(1);
-    if (paperCode == paperA5) paperCode = paperA4;
-    if (paperCode == paperA3 || paperCode == paperA2) {
+    if (paperCode == platform::PaperA5) paperCode = platform::PaperA4;
+    if (paperCode == platform::PaperA3 || paperCode == platform::PaperA2) {
         // dpi / 600 × 1.41, held to four places.
         static constexpr Decimal kA3(std::string_view("1.41"));
         s.xs = JobScale(Decimal(xdpi) * kA3 / 600);
         s.ys = JobScale(Decimal(ydpi) * kA3 / 600);
         s.fs = kA3;
         s.p_size = QStringLiteral("A3");
-        paperCode = paperA3;
+        paperCode = platform::PaperA3;
     }
     return s;
 }

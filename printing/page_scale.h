@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/decimal.h"
+#include "platform/printer.h"
 
 #include <QString>
 
@@ -38,9 +39,6 @@ public:
 private:
     std::variant<std::monostate, double, platform::Decimal> value_;
 };
-
-// Paper codes of the printer's device settings.
-enum PaperCode : int { paperA3 = 8, paperA4 = 9, paperA5 = 11, paperA2 = 66 };
 
 // The scale fields of one job.
 struct PageScale {

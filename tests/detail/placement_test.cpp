@@ -38,18 +38,18 @@ struct PaperPoint {
 TEST(DetailPlacement, PaperPutsDetailUnitsAtTenPointEightTimesTheHalvedScale) {
     const PaperPoint cases[] = {
         // The ends of the page's top rule and the closing note.
-        {"A4 rule start", 600, printing::paperA4, 665, 206, {3591, 1112}},
-        {"A4 rule end", 600, printing::paperA4, 1200, 206, {6480, 1112}},
-        {"A4 note", 600, printing::paperA4, 660, 731, {3564, 3947}},
-        {"A4 method header", 600, printing::paperA4, 1060, 189, {5724, 1021}},
-        {"A3 rule start", 600, printing::paperA3, 665, 206, {5063, 1568}},
-        {"A3 rule end", 600, printing::paperA3, 1200, 206, {9137, 1568}},
+        {"A4 rule start", 600, platform::PaperA4, 665, 206, {3591, 1112}},
+        {"A4 rule end", 600, platform::PaperA4, 1200, 206, {6480, 1112}},
+        {"A4 note", 600, platform::PaperA4, 660, 731, {3564, 3947}},
+        {"A4 method header", 600, platform::PaperA4, 1060, 189, {5724, 1021}},
+        {"A3 rule start", 600, platform::PaperA3, 665, 206, {5063, 1568}},
+        {"A3 rule end", 600, platform::PaperA3, 1200, 206, {9137, 1568}},
         // A5 prints as A4.
-        {"A5 rule start", 600, printing::paperA5, 665, 206, {3591, 1112}},
+        {"A5 rule start", 600, platform::PaperA5, 665, 206, {3591, 1112}},
         // A piece at a whole number plus 10.8.
-        {"A4 j piece", 600, printing::paperA4, 690 + 31 + 10.8, 265, {3952, 1431}},
+        {"A4 j piece", 600, platform::PaperA4, 690 + 31 + 10.8, 265, {3952, 1431}},
         // 15 units at 300 dpi are 40.5 dots: a half goes to the even dot.
-        {"300 dpi half", 300, printing::paperA4, 15, 25, {40, 68}},
+        {"300 dpi half", 300, platform::PaperA4, 15, 25, {40, 68}},
     };
     for (const PaperPoint& c : cases) {
         SCOPED_TRACE(c.what);

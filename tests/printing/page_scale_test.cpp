@@ -19,10 +19,10 @@ TEST(PageScale, PaperClassesAndPaperReplacement) {
         const char* fs;
     };
     const Case cases[] = {
-        {printing::paperA5, printing::paperA4, "A4", "1"},
-        {printing::paperA4, printing::paperA4, "A4", "1"},
-        {printing::paperA3, printing::paperA3, "A3", "1.41"},
-        {printing::paperA2, printing::paperA3, "A3", "1.41"},  // enlarged once, not twice
+        {platform::PaperA5, platform::PaperA4, "A4", "1"},
+        {platform::PaperA4, platform::PaperA4, "A4", "1"},
+        {platform::PaperA3, platform::PaperA3, "A3", "1.41"},
+        {platform::PaperA2, platform::PaperA3, "A3", "1.41"},  // enlarged once, not twice
         {1, 1, "A4", "1"},                                     // letter: its size kept, A4 factors
     };
     for (const Case& c : cases) {
@@ -32,22 +32,22 @@ TEST(PageScale, PaperClassesAndPaperReplacement) {
         EXPECT_EQ(s.p_size, QString::fromLatin1(c.size)) << c.paperIn;
         EXPECT_EQ(s.fs, Decimal(std::string_view(c.fs))) << c.paperIn;
     }
-    int a2 = printing::paperA2;
+    int a2 = platform::PaperA2;
     EXPECT_EQ(scaleForJob(600, 600, a2).xs, JobScale(Decimal(std::string_view("1.41"))));
 }
 
 TEST(PageScale, PositionsRoundHalfToEvenInTheirOwnKind) {
-    int a4 = printing::paperA4;
+    int a4 = platform::PaperA4;
     const printing::PageScale a4at300 = scaleForJob(300, 300, a4);
     EXPECT_FALSE(a4at300.ys.isDecimal());
     EXPECT_EQ(a4at300.ys.map(695), 348);  // 347.5
     EXPECT_EQ(a4at300.ys.map(697), 348);  // 348.5
-    int a3 = printing::paperA3;
+    int a3 = platform::PaperA3;
     const printing::PageScale a3at600 = scaleForJob(600, 600, a3);
     EXPECT_TRUE(a3at600.xs.isDecimal());
     EXPECT_EQ(a3at600.xs.map(5750), 8108);  // 8107.5 exactly; a double gives 8107.49…
     EXPECT_EQ(static_cast<int>(std::nearbyint(5750 * 1.41)), 8107);
-    int a3at300paper = printing::paperA3;
+    int a3at300paper = platform::PaperA3;
     EXPECT_EQ(scaleForJob(300, 300, a3at300paper).xs, JobScale(Decimal(std::string_view("0.705"))));
     // An exact decimal position: 1.15 × 1450 = 1667.5 goes to the even 1668 on A4 at 600 dpi.
     EXPECT_EQ(JobScale(1.0).map(Decimal(std::string_view("1.15")) * Decimal(1450)), 1668);

@@ -10,7 +10,6 @@
 #include "support/program_fixture.h"
 #include "support/qstring_text.h"
 
-#include <QSignalBlocker>
 #include <QString>
 #include <ostream>
 #include <vector>
@@ -26,10 +25,7 @@ public:
     // Checks the configuration's radio button without running its view, and
     // shows its input panels as the view does: the calculation alone is tested.
     void configure(Configuration c) {
-        {
-            QSignalBlocker quiet(configurationRadio(*Form1, c));
-            configurationRadio(*Form1, c)->setChecked(true);
-        }
+        platform::checkWithoutStep(configurationRadio(*Form1, c));
         showInputPanels(*Form1, c);
     }
     // Row 0 (the current of sheet 1) and row 2 (the upper limit) of the

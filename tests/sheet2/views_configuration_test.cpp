@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace {
 
