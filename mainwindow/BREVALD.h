@@ -296,6 +296,8 @@ public:
     // Draws the detailed page into Image16 (the missing-input page while
     // Button29Tag is 1).
     void Button29Click();
+    // Runs Button29Click with Tag 1, and sets the Tag back to 0 however it ends.
+    void showMissingInputPage();
     Panel* Panel98;         // hidden holder of the pattern-A steps
     QPushButton* Button21;  // "必要数値の情報収集" (hidden)
     QPushButton* Button22;  // "必要情報での計算" (hidden)

@@ -216,11 +216,15 @@ void TForm1::Button22Click() {
             StringGrid4->setCell(colFirstOrder + i, rowTeigengoIn, QString());
             StringGrid4->setCell(colFirstOrder + i, rowTaisakuYouhi, QString());
         }
-        struct ResetTag {
-            int& tag;
-            ~ResetTag() { tag = 0; }
-        } reset{Button29Tag};
-        Button29Tag = 1;
-        Button29Click();
+        showMissingInputPage();
     }
+}
+
+void TForm1::showMissingInputPage() {
+    struct ResetTag {
+        int& tag;
+        ~ResetTag() { tag = 0; }
+    } reset{Button29Tag};
+    Button29Tag = 1;
+    Button29Click();
 }

@@ -229,12 +229,7 @@ void TForm1::Button20Click() {
         Button29Click();
         return;
     }
-    struct ResetTag {
-        int& tag;
-        ~ResetTag() { tag = 0; }
-    } reset{Button29Tag};
-    Button29Tag = 1;
-    Button29Click();
+    showMissingInputPage();
 }
 
 void TForm1::Button18Click() {
