@@ -10,7 +10,7 @@
 
 namespace {
 
-diagrams::Configuration configuration(const TForm1& f) {
+diagrams::Configuration diagramConfiguration(const TForm1& f) {
     using diagrams::Configuration;
     if (f.RadioButton1->isChecked()) return Configuration::HvL1C1;
     if (f.RadioButton2->isChecked()) return Configuration::HvL2C2;
@@ -19,7 +19,7 @@ diagrams::Configuration configuration(const TForm1& f) {
     return Configuration::None;
 }
 
-diagrams::Pattern pattern(const TForm1& f) {
+diagrams::Pattern diagramPattern(const TForm1& f) {
     return platform::isShown(f.Panel82) ? diagrams::Pattern::A : diagrams::Pattern::B;
 }
 
@@ -42,24 +42,24 @@ void TForm1::buildDiagrams() {
 
 void TForm1::Button23Click() {
     clearPicture(Image2);
-    diagrams::drawSingleLineScreen(Image2->canvas(), configuration(*this), pattern(*this));
+    diagrams::drawSingleLineScreen(Image2->canvas(), diagramConfiguration(*this), diagramPattern(*this));
 }
 
 void TForm1::Button25Click() {
     clearPicture(Image14);
-    if (pattern(*this) == diagrams::Pattern::B) {
+    if (diagramPattern(*this) == diagrams::Pattern::B) {
         diagrams::drawPatternBScreen(Image14->canvas());
         return;
     }
     // In the 12-pulse case the 12-pulse panel covers the picture: it stays white.
-    const diagrams::Configuration c = configuration(*this);
+    const diagrams::Configuration c = diagramConfiguration(*this);
     if (c == diagrams::Configuration::None) return;
     diagrams::drawPatternAScreen(Image14->canvas(), c);
 }
 
 void TForm1::Button24Click() {
     w3 = RadioButton4->isChecked() ? 300 : 0;
-    diagrams::drawSingleLinePaperLines(page(), configuration(*this), paperScale(*this));
+    diagrams::drawSingleLinePaperLines(page(), diagramConfiguration(*this), paperScale(*this));
     // Where the lines end: the right-hand general load's x, the top and the
     // bottom of the load boxes.
     xx3 = 1900;
@@ -76,9 +76,9 @@ void TForm1::Button50Click() {
 }
 
 void TForm1::printSingleLineDiagramTexts() {
-    diagrams::drawSingleLinePaperTexts(page(), configuration(*this), pattern(*this), w3, paperScale(*this));
+    diagrams::drawSingleLinePaperTexts(page(), diagramConfiguration(*this), diagramPattern(*this), w3, paperScale(*this));
 }
 
 void TForm1::printEquivalentCircuitBTexts() { diagrams::drawPatternBPaperTexts(page(), paperScale(*this)); }
 
-void TForm1::printEquivalentCircuitA() { diagrams::drawPatternAPaper(page(), configuration(*this), paperScale(*this)); }
+void TForm1::printEquivalentCircuitA() { diagrams::drawPatternAPaper(page(), diagramConfiguration(*this), paperScale(*this)); }

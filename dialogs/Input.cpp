@@ -5,7 +5,7 @@
 #include "dialogs/Form3.h"
 #include "dialogs/Qivdentaku.h"
 #include "mainwindow/BREVALD.h"
-#include "mainwindow/kiki_columns.h"
+#include "printing/kiki_columns.h"
 #include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/fonts.h"

@@ -3,7 +3,7 @@
 // run when the window is created, activated and resized.
 #include "mainwindow/BREVALD.h"
 
-#include "mainwindow/kiki_columns.h"
+#include "printing/kiki_columns.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"

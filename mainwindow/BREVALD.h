@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/stringgrid.h"
 #include "printing/page_scale.h"
+#include "printing/sheet_records.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -396,6 +397,14 @@ public:
     QLabel* Label215;       // subscript of the system impedance's "Z"
     QLabel* Label217;       // "※電力に問い合わせ推奨" (pattern B)
     QLabel* Label280;       // "【第5次高調波を例とした説明】"
+
+    // The state of sheet 2 as its controls hold it: the checked configuration
+    // button of the window itself (RadioButton1 to RadioButton5), the view
+    // shown (pattern A while Panel82 is shown), and whether sheet 2 is
+    // required (Panel44 shown).
+    sheets::Configuration configuration() const;
+    sheets::Pattern pattern() const;
+    bool sheet2Required() const;
 
     // --- sheet-2 drawings: single-line diagram and equivalent circuit ----------
     void buildDiagrams();  // (construction)

@@ -5,7 +5,7 @@
 // joined by TAB, one line per row, each line ended by CR LF.
 #include "mainwindow/BREVALD.h"
 
-#include "mainwindow/kiki_columns.h"
+#include "printing/kiki_columns.h"
 #include "platform/events.h"
 #include "platform/system.h"
 

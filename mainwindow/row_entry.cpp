@@ -8,7 +8,7 @@
 #include "dialogs/B_hosei.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Input.h"
-#include "mainwindow/kiki_columns.h"
+#include "printing/kiki_columns.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"

@@ -3,7 +3,7 @@
 // and the continuous calculation that runs them all.
 #include "mainwindow/BREVALD.h"
 
-#include "mainwindow/kiki_columns.h"
+#include "printing/kiki_columns.h"
 #include "mainwindow/limit_tables.h"
 #include "mainwindow/syogen_table.h"
 #include "platform/colours.h"

@@ -6,7 +6,7 @@
 
 #include "app/forms.h"
 #include "dialogs/Unit7.h"
-#include "mainwindow/sheet2_cells.h"
+#include "printing/sheet2_cells.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"

@@ -6,7 +6,7 @@
 #include "app/forms.h"
 #include "detail/page_b.h"
 #include "dialogs/Unit4.h"
-#include "mainwindow/sheet2_cells.h"
+#include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"

@@ -4,8 +4,8 @@
 
 #include "app/forms.h"
 #include "dialogs/Unit8.h"
-#include "mainwindow/kiki_columns.h"
-#include "mainwindow/sheet2_cells.h"
+#include "printing/kiki_columns.h"
+#include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/messages.h"

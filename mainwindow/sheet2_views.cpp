@@ -337,3 +337,19 @@ void TForm1::Label126DblClick() {
 }
 
 void TForm1::Button28Click() {}
+
+sheets::Configuration TForm1::configuration() const {
+    using sheets::Configuration;
+    if (RadioButton1->isChecked()) return Configuration::HvL1C1;
+    if (RadioButton2->isChecked()) return Configuration::HvL2C2;
+    if (RadioButton3->isChecked()) return Configuration::HvL1C2;
+    if (RadioButton4->isChecked()) return Configuration::LvL1C1;
+    if (RadioButton5->isChecked()) return Configuration::TwelvePulse;
+    return Configuration::None;
+}
+
+sheets::Pattern TForm1::pattern() const {
+    return platform::isShown(Panel82) ? sheets::Pattern::A : sheets::Pattern::B;
+}
+
+bool TForm1::sheet2Required() const { return platform::isShown(Panel44); }

@@ -1,7 +1,7 @@
 #include "printing/page1.h"
 
 #include "mainwindow/BREVALD.h"
-#include "mainwindow/kiki_columns.h"
+#include "printing/kiki_columns.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/textfile.h"

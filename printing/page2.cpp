@@ -1,7 +1,7 @@
 #include "printing/page2.h"
 
 #include "mainwindow/BREVALD.h"
-#include "mainwindow/sheet2_cells.h"
+#include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "printing/sheet_header.h"

@@ -3,7 +3,7 @@
 // right-hand pane step, last, with the job's scale as it was set.
 #include "page2_fixture.h"
 
-#include "mainwindow/sheet2_cells.h"
+#include "printing/sheet2_cells.h"
 #include "platform/fonts.h"
 #include "printing/page_canvas.h"
 

@@ -4,7 +4,7 @@
 // same page enlarged on A3.
 #include "page2_fixture.h"
 
-#include "mainwindow/sheet2_cells.h"
+#include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"

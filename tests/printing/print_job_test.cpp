@@ -3,7 +3,7 @@
 // the document ended and what was drawn kept.
 #include "print_fixture.h"
 
-#include "mainwindow/sheet2_cells.h"
+#include "printing/sheet2_cells.h"
 #include "printing/page_scale.h"
 
 #include <QFileInfo>
