@@ -194,7 +194,8 @@ void placeBar(QWidget* parent, const Bar& b, Origin origin = {0, 0}) {
 }
 
 // An input of the calculation: an empty text or a single space reads as zero.
-double readInput(const QString& text) { return text.isEmpty() || text == u" " ? 0.0 : platform::toFloat(text); }
+bool readsAsZero(const QString& text) { return text.isEmpty() || text == u" "; }
+double readInput(const QString& text) { return readsAsZero(text) ? 0.0 : platform::toFloat(text); }
 
 // The text that a label of the results shows: nothing for a zero.
 QString blankIfZero(const QString& text) { return text == u"0" ? QString() : text; }
@@ -264,9 +265,9 @@ void TForm1::Button13Click() {
                 for (QLabel* l : {Label180, Label190, Label216}) l->setText(order);
             }
 
-            // Each input shows as read, then is converted.
+            // Each input shows as read ("0" for an empty one), then is converted.
             const auto input = [](const QString& text, std::initializer_list<QLabel*> labels) {
-                for (QLabel* l : labels) l->setText(text);
+                for (QLabel* l : labels) l->setText(readsAsZero(text) ? QStringLiteral("0") : text);
                 return readInput(text);
             };
             const double za = input(Edit11->text(), {Label198});

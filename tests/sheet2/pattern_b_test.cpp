@@ -75,6 +75,40 @@ TEST_F(PatternBTest, Hyouji57ShowsOnlyOrdersFiveAndSeven) {
     EXPECT_EQ(resultRow(3), texts({"否", "要", "", "", "", "", "", ""}));
 }
 
+TEST_F(PatternBTest, AnEmptyInputShowsAsTheZeroItReadsAs) {
+    struct Case {
+        QLineEdit* TForm1::*edit;
+        const char* text;
+        bool patternA;  // the base capacity is read from Edit14 only while Panel82 shows
+        std::vector<QString> labels;
+    };
+    const Case cases[] = {
+        {&TForm1::Edit11, "", false, texts({"5", "5", "5", "0", "6", "6", "10000", "10000", "160", "160"})},
+        {&TForm1::Edit11, " ", false, texts({"5", "5", "5", "0", "6", "6", "10000", "10000", "160", "160"})},
+        {&TForm1::Edit12, "", false, texts({"5", "5", "5", "19.22", "0", "0", "10000", "10000", "160", "160"})},
+        {&TForm1::Edit12, " ", false, texts({"5", "5", "5", "19.22", "0", "0", "10000", "10000", "160", "160"})},
+        {&TForm1::Edit13, "", false, texts({"5", "5", "5", "19.22", "6", "6", "10000", "10000", "0", "0"})},
+        {&TForm1::Edit13, " ", false, texts({"5", "5", "5", "19.22", "6", "6", "10000", "10000", "0", "0"})},
+        {&TForm1::Edit14, "", true, texts({"5", "5", "5", "19.22", "6", "6", "0", "0", "160", "160"})},
+        {&TForm1::Edit14, " ", true, texts({"5", "5", "5", "19.22", "6", "6", "0", "0", "160", "160"})},
+        // Two spaces are no empty input: the run stops at them, showing them as read.
+        {&TForm1::Edit13, "  ", false, texts({"5", "5", "5", "19.22", "6", "6", "10000", "10000", "  ", "  "})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((Form1->*c.edit)->objectName().toStdString() + " \"" + c.text + "\"");
+        Form1->Edit11->setText("19.22"_q);
+        Form1->Edit12->setText("6"_q);
+        Form1->Edit13->setText("160"_q);
+        Form1->Edit14->setText("500"_q);
+        Form1->Panel82->setVisible(c.patternA);
+        (Form1->*c.edit)->setText(QString::fromLatin1(c.text));
+        Form1->Button13Click();
+        EXPECT_EQ(formulaLabels(), c.labels);
+        // The input itself keeps what was typed: the page and the workbook copy it.
+        EXPECT_EQ((Form1->*c.edit)->text(), QString::fromLatin1(c.text));
+    }
+}
+
 TEST_F(PatternBTest, ZeroRatioAndZeroCurrentLeaveTheLabelsEmpty) {
     // A reactor of 4 % tunes the branch to the 5th order: r = 0.
     Form1->Edit12->setText("4"_q);
