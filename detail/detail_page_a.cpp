@@ -2,7 +2,6 @@
 #include "detail/detail_page_a.h"
 
 #include "detail/page_colours.h"
-#include "mainwindow/BREVALD.h"
 
 namespace detail {
 
@@ -28,8 +27,8 @@ const TextStyle kResult{12, colours::kBlue, true};
 
 }  // namespace
 
-void drawDetailPageA(DetailDrawing& d, const TForm1& f) {
-    const bool percent = f.RadioButton4->isChecked();
+void drawDetailPageA(DetailDrawing& d, const PatternAWorkings& w) {
+    const bool percent = w.percentMethod();
     d.rule(-59);
     // The method and the example above the picture's edge are the screen
     // labels of the main window; paper prints them.
@@ -41,24 +40,25 @@ void drawDetailPageA(DetailDrawing& d, const TForm1& f) {
     d.moveCursor(-12);
     d.text(-27, -27, kSourceSubHeading, {9, colours::kSubHeading});
 
-    if (!percent) drawOhmSourceImpedance(d, f);
+    if (!percent) drawOhmSourceImpedance(d, w);
     if (percent) {
-        drawPercentSourceImpedance(d, f);
-        drawPercentAbsorptionAndInflow(d, f);
+        drawPercentSourceImpedance(d, w);
+        drawPercentAbsorptionAndInflow(d, w);
     }
     // The screen picture is drawn (and then covered) in the 12-pulse
     // configuration too; page 2 prints its own 12-pulse pane there.
-    if (!percent && !(d.onPaper() && f.RadioButton5->isChecked())) drawOhmBranchesAndInflow(d, f);
-    drawOutflowSection(d, f);
+    const bool twelvePulse = w.configuration == sheets::Configuration::TwelvePulse;
+    if (!percent && !(d.onPaper() && twelvePulse)) drawOhmBranchesAndInflow(d, w);
+    drawOutflowSection(d, w);
 
     if (d.onPaper()) d.textAt(kClosingNoteX, kClosingNoteY, kClosingNote, {9, colours::kBlue});
 }
 
-void drawOutflowSection(DetailDrawing& d, const TForm1& f) {
-    const bool percent = f.RadioButton4->isChecked();
-    const QString& outflow = percent ? f.st_pctI5 : f.st_I5;   // after absorption
-    const QString& inflow = percent ? f.st_pctII5 : f.st_II5;  // into the capacitors
-    const QString& result = percent ? f.st_pctIII5 : f.st_III5;
+void drawOutflowSection(DetailDrawing& d, const PatternAWorkings& w) {
+    const bool percent = w.percentMethod();
+    const QString& outflow = percent ? w.st_pctI5 : w.st_I5;   // after absorption
+    const QString& inflow = percent ? w.st_pctII5 : w.st_II5;  // into the capacitors
+    const QString& result = percent ? w.st_pctIII5 : w.st_III5;
 
     d.moveCursor(34);
     d.rule(-5);
@@ -70,10 +70,10 @@ void drawOutflowSection(DetailDrawing& d, const TForm1& f) {
     d.text(0, 0, QStringLiteral("Ｉ ' = Ｉ －Ｉ ' ="), kFormula);
     if (d.onPaper()) {
         d.text(12, 1, QStringLiteral("n"), kSubscript);
-        d.text(52, 1, f.st_n, kSubscript);
-        d.text(84, 1, f.st_n, kSubscript);
+        d.text(52, 1, w.st_n, kSubscript);
+        d.text(84, 1, w.st_n, kSubscript);
     } else {
-        d.text(12, 2, QStringLiteral("n      ") + f.st_n + QStringLiteral("    ") + f.st_n, kSubscript);
+        d.text(12, 2, QStringLiteral("n      ") + w.st_n + QStringLiteral("    ") + w.st_n, kSubscript);
     }
 
     // The chain runs at 7 units a byte; each value's shift starts from 0, so

@@ -6,13 +6,35 @@
 #pragma once
 
 #include "detail/placement.h"
+#include "printing/sheet_records.h"
 
-class TForm1;
+#include <QString>
 
 namespace detail {
 
-// The whole page on one medium, from the main window's st_ texts as they are.
-void drawDetailPageA(DetailDrawing& d, const TForm1& f);
+// What the page shows of one pattern-A calculation: the configuration it was
+// worked for and its ready-formatted texts, under the names the main window
+// gives them ("％" spelt "pct"); none is converted.
+struct PatternAWorkings {
+    // The checked configuration button of the main window (RadioButton1 to 5).
+    sheets::Configuration configuration = sheets::Configuration::None;
+    // The low-voltage configuration is worked by the percent method, every
+    // other by the ohm method.
+    bool percentMethod() const { return configuration == sheets::Configuration::LvL1C1; }
+
+    // Both methods: receiving voltage, breaking current, order, the first
+    // capacitor and its reactor, the rated current and the content rate.
+    QString st_vs, st_Is, st_n, st_Qc1, st_Vc1, st_pctL1, st_In, st_pctV5;
+    // The ohm method.
+    QString st_Qc2, st_Vc2, st_pctL2;
+    QString st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_I5, st_V5, st_II5, st_III5;
+    // The percent method.
+    QString st_PT, st_pctX;
+    QString st_pctZs5, st_pctZT5, st_pctZST5, st_pctZLC5, st_pctα, st_pctI5, st_pctZTLC5, st_pctII5, st_pctIII5;
+};
+
+// The whole page on one medium.
+void drawDetailPageA(DetailDrawing& d, const PatternAWorkings& w);
 
 // The sections, in drawing order. Each starts at the cursor where the one
 // before left it, moves the cursor by its own steps, and shares the drawing's
@@ -20,17 +42,17 @@ void drawDetailPageA(DetailDrawing& d, const TForm1& f);
 //
 // Ohm method (the percent configuration unchecked): the supply-side impedance
 // in ohms, drawn right after the first sub-heading.
-void drawOhmSourceImpedance(DetailDrawing& d, const TForm1& f);
+void drawOhmSourceImpedance(DetailDrawing& d, const PatternAWorkings& w);
 // Percent method: the supply-side %impedance, after the first sub-heading.
-void drawPercentSourceImpedance(DetailDrawing& d, const TForm1& f);
+void drawPercentSourceImpedance(DetailDrawing& d, const PatternAWorkings& w);
 // Percent method: the rest of the absorption section, then its inflow section.
-void drawPercentAbsorptionAndInflow(DetailDrawing& d, const TForm1& f);
+void drawPercentAbsorptionAndInflow(DetailDrawing& d, const PatternAWorkings& w);
 // Ohm method: the capacitor branches, their combination, the shunt ratio and
 // the current after shunting, then the inflow section. On paper it is skipped
-// while the 12-pulse configuration is checked.
-void drawOhmBranchesAndInflow(DetailDrawing& d, const TForm1& f);
+// for the 12-pulse configuration.
+void drawOhmBranchesAndInflow(DetailDrawing& d, const PatternAWorkings& w);
 // Both methods: the outflow after absorption less the inflow, the result in
 // blue bold.
-void drawOutflowSection(DetailDrawing& d, const TForm1& f);
+void drawOutflowSection(DetailDrawing& d, const PatternAWorkings& w);
 
 }  // namespace detail

@@ -7,7 +7,6 @@
 #include "detail/detail_page_a.h"
 
 #include "detail/page_colours.h"
-#include "mainwindow/BREVALD.h"
 
 #include <QStringView>
 
@@ -65,7 +64,7 @@ struct Place {
 // without one it stands at its base and leaves the shift alone. A unit
 // follows at the base plus 6 units a byte of the text.
 struct Value {
-    QString TForm1::*text;
+    QString PatternAWorkings::*text;
     Ink ink;
     const ShiftTable* table;
     Place screen, paper;
@@ -116,10 +115,10 @@ constexpr Piece kSourcePaperPieces[] = {
 };
 constexpr Bar kSourceBars[] = {{86, 123, 5}, {176, 236, 5}};
 constexpr Value kSourceValues[] = {
-    {&TForm1::st_vs, Ink::Value, &kT1, {205, -10}, {203, -8}},
-    {&TForm1::st_Is, Ink::Value, nullptr, {204, 8}, {204, 7}},
-    {&TForm1::st_n, Ink::Order, &kT4, {256, 0}, {264, 0}},
-    {&TForm1::st_Zs, Ink::Value, nullptr, {288, 0}, {298, 0}, kOhm},
+    {&PatternAWorkings::st_vs, Ink::Value, &kT1, {205, -10}, {203, -8}},
+    {&PatternAWorkings::st_Is, Ink::Value, nullptr, {204, 8}, {204, 7}},
+    {&PatternAWorkings::st_n, Ink::Order, &kT4, {256, 0}, {264, 0}},
+    {&PatternAWorkings::st_Zs, Ink::Value, nullptr, {288, 0}, {298, 0}, kOhm},
 };
 constexpr Formula kSourceImpedance{
     {kSourceScreenPieces, kSourceBars}, {kSourcePaperPieces, kSourceBars}, kSourceValues};
@@ -172,23 +171,25 @@ constexpr BracketAt kBranchPaperBrackets[] = {
 
 // The values of one capacitor branch.
 struct BranchTexts {
-    QString TForm1::*vc;
-    QString TForm1::*qc;
-    QString TForm1::*pctL;
-    QString TForm1::*z;
+    QString PatternAWorkings::*vc;
+    QString PatternAWorkings::*qc;
+    QString PatternAWorkings::*pctL;
+    QString PatternAWorkings::*z;
 };
 constexpr std::array<Value, 6> branchValues(BranchTexts b) {
     return {{
         {b.vc, Ink::Value, nullptr, {281, -10}, {289, -8}},
         {b.qc, Ink::Value, &kT2, {272, 10}, {282, 8}, {}, true},
         {b.pctL, Ink::Value, &kT3, {336, -10}, {348, -8}},
-        {&TForm1::st_n, Ink::Order, &kT1, {368, 0}, {377, 0}},
-        {&TForm1::st_n, Ink::Order, &kT1, {394, 10}, {402, 8}},
+        {&PatternAWorkings::st_n, Ink::Order, &kT1, {368, 0}, {377, 0}},
+        {&PatternAWorkings::st_n, Ink::Order, &kT1, {394, 10}, {402, 8}},
         {b.z, Ink::Value, nullptr, {428, 0}, {440, 0}, kOhm},
     }};
 }
-constexpr auto kBranch1Values = branchValues({&TForm1::st_Vc1, &TForm1::st_Qc1, &TForm1::st_pctL1, &TForm1::st_ZLC51});
-constexpr auto kBranch2Values = branchValues({&TForm1::st_Vc2, &TForm1::st_Qc2, &TForm1::st_pctL2, &TForm1::st_ZLC52});
+constexpr auto kBranch1Values = branchValues(
+    {&PatternAWorkings::st_Vc1, &PatternAWorkings::st_Qc1, &PatternAWorkings::st_pctL1, &PatternAWorkings::st_ZLC51});
+constexpr auto kBranch2Values = branchValues(
+    {&PatternAWorkings::st_Vc2, &PatternAWorkings::st_Qc2, &PatternAWorkings::st_pctL2, &PatternAWorkings::st_ZLC52});
 constexpr Layout kBranchScreen{kBranchScreenPieces, kBranchScreenBars, kBranchScreenBrackets};
 constexpr Layout kBranchPaper{kBranchPaperPieces, kBranchPaperBars, kBranchPaperBrackets};
 constexpr Formula kBranchNo1{kBranchScreen, kBranchPaper, kBranch1Values};
@@ -244,10 +245,10 @@ constexpr Piece kCapacitorPaperPieces[] = {
 };
 constexpr Bar kCapacitorPaperBars[] = {{119, 148, 6}, {162, 175, 6}, {214, 264, 6}, {279, 291, 6}};
 constexpr Value kCapacitorValues[] = {
-    {&TForm1::st_Vc2, Ink::Value, nullptr, {221, -10}, {238, -8}},
-    {&TForm1::st_Qc2, Ink::Value, &kT2, {222, 10}, {232, 8}, {}, true},
-    {&TForm1::st_n, Ink::Order, &kT1, {262, 10}, {282, 8}},
-    {&TForm1::st_ZLC52, Ink::Value, nullptr, {291, 0}, {318, 0}, kOhm},
+    {&PatternAWorkings::st_Vc2, Ink::Value, nullptr, {221, -10}, {238, -8}},
+    {&PatternAWorkings::st_Qc2, Ink::Value, &kT2, {222, 10}, {232, 8}, {}, true},
+    {&PatternAWorkings::st_n, Ink::Order, &kT1, {262, 10}, {282, 8}},
+    {&PatternAWorkings::st_ZLC52, Ink::Value, nullptr, {291, 0}, {318, 0}, kOhm},
 };
 constexpr Formula kCapacitorNo2{
     {kCapacitorScreenPieces, kCapacitorScreenBars}, {kCapacitorPaperPieces, kCapacitorPaperBars}, kCapacitorValues};
@@ -281,7 +282,7 @@ constexpr Piece kCombinationPaperPieces[] = {
 };
 constexpr Bar kCombinationPaperBars[] = {{48, 133, 6}};
 constexpr Value kCombinationValues[] = {
-    {&TForm1::st_ZLC, Ink::Value, nullptr, {165, 0}, {164, 0}, kOhm},
+    {&PatternAWorkings::st_ZLC, Ink::Value, nullptr, {165, 0}, {164, 0}, kOhm},
 };
 constexpr Formula kCombination{{kCombinationScreenPieces, kCombinationScreenBars},
                                {kCombinationPaperPieces, kCombinationPaperBars},
@@ -319,10 +320,10 @@ constexpr Piece kShuntPaperPieces[] = {
 };
 constexpr Bar kShuntPaperBars[] = {{36, 92, 6}, {106, 241, 6}};
 constexpr Value kShuntValues[] = {
-    {&TForm1::st_ZLC, Ink::Value, nullptr, {146, -10}, {150, -8}},
-    {&TForm1::st_Zs, Ink::Value, nullptr, {119, 10}, {123, 8}},
-    {&TForm1::st_ZLC, Ink::Value, nullptr, {185, 10}, {190, 8}},
-    {&TForm1::st_α, Ink::Value, nullptr, {264, 0}, {264, 0}},
+    {&PatternAWorkings::st_ZLC, Ink::Value, nullptr, {146, -10}, {150, -8}},
+    {&PatternAWorkings::st_Zs, Ink::Value, nullptr, {119, 10}, {123, 8}},
+    {&PatternAWorkings::st_ZLC, Ink::Value, nullptr, {185, 10}, {190, 8}},
+    {&PatternAWorkings::st_α, Ink::Value, nullptr, {264, 0}, {264, 0}},
 };
 constexpr Formula kShuntRatio{
     {kShuntScreenPieces, kShuntScreenBars}, {kShuntPaperPieces, kShuntPaperBars}, kShuntValues};
@@ -339,9 +340,9 @@ constexpr Piece kShuntedPaperPieces[] = {
     withOrder(u"", 8, 12, 2),        withOrder(u"", 8, 91, 2),
 };
 constexpr Value kShuntedValues[] = {
-    {&TForm1::st_In, Ink::Value, &kT1, {134, 0}, {134, 0}},
-    {&TForm1::st_α, Ink::Value, &kT1, {198, 0}, {208, 0}},
-    {&TForm1::st_I5, Ink::Value, nullptr, {270, 0}, {264, 0}, kMilliampere},
+    {&PatternAWorkings::st_In, Ink::Value, &kT1, {134, 0}, {134, 0}},
+    {&PatternAWorkings::st_α, Ink::Value, &kT1, {198, 0}, {208, 0}},
+    {&PatternAWorkings::st_I5, Ink::Value, nullptr, {270, 0}, {264, 0}, kMilliampere},
 };
 constexpr Formula kShuntedCurrent{{kShuntedScreenPieces}, {kShuntedPaperPieces}, kShuntedValues};
 
@@ -368,9 +369,9 @@ constexpr Piece kVoltagePaperPieces[] = {
 constexpr Bar kVoltagePaperBars[] = {{70, 104, 6}, {207, 234, 6}};
 // The voltage and the content keep the running shift where they are empty.
 constexpr Value kVoltageValues[] = {
-    {&TForm1::st_vs, Ink::Value, &kUsualShift, {135, 0}, {138, 0}},
-    {&TForm1::st_pctV5, Ink::Formula, &kUsualShift, {210, -10}, {219, -8}},
-    {&TForm1::st_V5, Ink::Value, nullptr, {264, 0}, {264, 0}, kVolt},
+    {&PatternAWorkings::st_vs, Ink::Value, &kUsualShift, {135, 0}, {138, 0}},
+    {&PatternAWorkings::st_pctV5, Ink::Formula, &kUsualShift, {210, -10}, {219, -8}},
+    {&PatternAWorkings::st_V5, Ink::Value, nullptr, {264, 0}, {264, 0}, kVolt},
 };
 constexpr Formula kHarmonicVoltage{
     {kVoltageScreenPieces, kVoltageScreenBars}, {kVoltagePaperPieces, kVoltagePaperBars}, kVoltageValues};
@@ -388,7 +389,7 @@ constexpr Piece kBranchLinePaperPieces[] = {
     italic(u"ｊ", 8, 31, 0),
 };
 constexpr Value kBranchLineValues[] = {
-    {&TForm1::st_ZLC, Ink::Value, nullptr, {42, 0}, {42, 0}, kOhm},
+    {&PatternAWorkings::st_ZLC, Ink::Value, nullptr, {42, 0}, {42, 0}, kOhm},
 };
 constexpr Formula kBranchLine{{kBranchLineScreenPieces}, {kBranchLinePaperPieces}, kBranchLineValues};
 
@@ -415,9 +416,9 @@ constexpr Piece kInflowPaperPieces[] = {
 constexpr Bar kInflowBars[] = {{44, 87, 5}, {112, 187, 5}};
 // The voltage keeps the running shift where it is empty.
 constexpr Value kInflowValues[] = {
-    {&TForm1::st_V5, Ink::Value, &kUsualShift, {141, -10}, {146, -8}},
-    {&TForm1::st_ZLC, Ink::Value, nullptr, {138, 10}, {143, 8}},
-    {&TForm1::st_II5, Ink::Value, nullptr, {215, 0}, {218, 0}, kMilliampere},
+    {&PatternAWorkings::st_V5, Ink::Value, &kUsualShift, {141, -10}, {146, -8}},
+    {&PatternAWorkings::st_ZLC, Ink::Value, nullptr, {138, 10}, {143, 8}},
+    {&PatternAWorkings::st_II5, Ink::Value, nullptr, {215, 0}, {218, 0}, kMilliampere},
 };
 constexpr Formula kInflowCurrent{{kInflowScreenPieces, kInflowBars}, {kInflowPaperPieces, kInflowBars}, kInflowValues};
 
@@ -445,18 +446,18 @@ QColor colourOf(Ink ink) {
     return colours::kBlack;
 }
 
-void drawLayout(DetailDrawing& d, const TForm1& f, const Layout& layout) {
+void drawLayout(DetailDrawing& d, const PatternAWorkings& w, const Layout& layout) {
     for (const Piece& p : layout.pieces) {
         QString text = p.text.toString();
-        if (p.order) text += f.st_n + p.tail.toString();
+        if (p.order) text += w.st_n + p.tail.toString();
         d.text(p.dx, p.dy, text, {p.points, colours::kBlack, false, p.italic});
     }
     for (const Bar& b : layout.bars) d.bar(b.from, b.to, b.dy);
     for (const BracketAt& b : layout.brackets) d.bracket(b.at, b.side);
 }
 
-void drawValue(DetailDrawing& d, const TForm1& f, const Value& v) {
-    const QString& text = f.*v.text;
+void drawValue(DetailDrawing& d, const PatternAWorkings& w, const Value& v) {
+    const QString& text = w.*v.text;
     const Place base = d.pick(v.screen, v.paper);
     double dx = base.dx;
     if (v.table) dx -= d.applyShift(text, *v.table);
@@ -465,9 +466,9 @@ void drawValue(DetailDrawing& d, const TForm1& f, const Value& v) {
     if (!v.unit.isEmpty()) d.text(after(base.dx, text), base.dy, v.unit.toString(), {9, colours::kBlack});
 }
 
-void drawFormula(DetailDrawing& d, const TForm1& f, const Formula& formula) {
-    drawLayout(d, f, d.pick(formula.screen, formula.paper));
-    for (const Value& v : formula.values) drawValue(d, f, v);
+void drawFormula(DetailDrawing& d, const PatternAWorkings& w, const Formula& formula) {
+    drawLayout(d, w, d.pick(formula.screen, formula.paper));
+    for (const Value& v : formula.values) drawValue(d, w, v);
 }
 
 void subHeading(DetailDrawing& d, double dy, QStringView text) {
@@ -476,73 +477,74 @@ void subHeading(DetailDrawing& d, double dy, QStringView text) {
 
 // Section 2: the supply's 5th harmonic voltage, the branch impedance and the
 // current the voltage drives into the capacitors.
-void drawInflowSection(DetailDrawing& d, const TForm1& f) {
+void drawInflowSection(DetailDrawing& d, const PatternAWorkings& w) {
     d.rule(-5);
     d.text(-27, 0, kInflowHeading.toString(), {9, colours::kBlack});
     d.moveCursor(15);
     subHeading(d, 0, kVoltageSubHeading);
     d.moveCursor(23);
-    drawFormula(d, f, kHarmonicVoltage);
+    drawFormula(d, w, kHarmonicVoltage);
     d.moveCursor(26);
     subHeading(d, 0, kImpedanceSubHeading);
     d.moveCursor(14);
-    drawFormula(d, f, kBranchLine);
+    drawFormula(d, w, kBranchLine);
     d.moveCursor(24);
     subHeading(d, 0, kInflowSubHeading);
     d.moveCursor(24);
-    drawFormula(d, f, kInflowCurrent);
+    drawFormula(d, w, kInflowCurrent);
 }
 
 }  // namespace
 
-void drawOhmSourceImpedance(DetailDrawing& d, const TForm1& f) {
-    if (f.RadioButton4->isChecked()) return;
+void drawOhmSourceImpedance(DetailDrawing& d, const PatternAWorkings& w) {
+    if (w.percentMethod()) return;
     d.moveCursor(-4);
-    drawFormula(d, f, kSourceImpedance);
+    drawFormula(d, w, kSourceImpedance);
     d.moveCursor(70);
 }
 
-void drawOhmBranchesAndInflow(DetailDrawing& d, const TForm1& f) {
-    if (f.RadioButton4->isChecked()) return;
+void drawOhmBranchesAndInflow(DetailDrawing& d, const PatternAWorkings& w) {
+    if (w.percentMethod()) return;
     // One branch (LC5), or two: No.1 is then LC51 and the second branch is
     // drawn by its kind, with reactor or without. Neither kind checked (the
     // 12-pulse configuration) still combines LC51 with LC52.
-    const bool oneBranch = f.RadioButton1->isChecked();
+    using sheets::Configuration;
+    const bool oneBranch = w.configuration == Configuration::HvL1C1;
 
     d.moveCursor(-5);
     subHeading(d, -36, kBranchSubHeading);
     d.moveCursor(-2);
-    drawFormula(d, f, kBranchNo1);
-    drawFormula(d, f, oneBranch ? kLabelLC5 : kLabelLC51);
+    drawFormula(d, w, kBranchNo1);
+    drawFormula(d, w, oneBranch ? kLabelLC5 : kLabelLC51);
 
     if (!oneBranch) {
         d.moveCursor(47);
-        if (f.RadioButton2->isChecked()) {
+        if (w.configuration == Configuration::HvL2C2) {
             d.moveCursor(-2);
-            drawFormula(d, f, kBranchNo2);
-            drawFormula(d, f, kLabelLC52);
+            drawFormula(d, w, kBranchNo2);
+            drawFormula(d, w, kLabelLC52);
         }
-        if (f.RadioButton3->isChecked()) {
+        if (w.configuration == Configuration::HvL1C2) {
             d.moveCursor(-2);
-            drawFormula(d, f, kCapacitorNo2);
+            drawFormula(d, w, kCapacitorNo2);
         }
         d.moveCursor(40);
-        drawFormula(d, f, kCombination);
-        drawFormula(d, f, f.RadioButton3->isChecked() ? kPairC52 : kPairLC52);
+        drawFormula(d, w, kCombination);
+        drawFormula(d, w, w.configuration == Configuration::HvL1C2 ? kPairC52 : kPairLC52);
     }
 
     d.moveCursor(64);
     subHeading(d, -32, kShuntSubHeading);
     d.moveCursor(-10);
-    drawFormula(d, f, kShuntRatio);
+    drawFormula(d, w, kShuntRatio);
     d.moveCursor(56);
 
     subHeading(d, -22, kShuntedSubHeading);
     d.moveCursor(-8);
-    drawFormula(d, f, kShuntedCurrent);
+    drawFormula(d, w, kShuntedCurrent);
     d.moveCursor(25);
 
-    drawInflowSection(d, f);
+    drawInflowSection(d, w);
 }
 
 }  // namespace detail

@@ -9,7 +9,6 @@
 #include "detail/detail_page_a.h"
 
 #include "detail/page_colours.h"
-#include "mainwindow/BREVALD.h"
 
 #include <span>
 
@@ -295,7 +294,7 @@ struct Spot {
     double dy;
 };
 struct ValueSpot {
-    QString TForm1::*text;
+    QString PatternAWorkings::*text;
     Spot screen;
     Spot paper;
     // The shift table per medium; none: the value stands at its base.
@@ -307,76 +306,76 @@ struct ValueSpot {
 // A unit after a value: black, on the value's row, 6 units a byte of the value
 // after its own base (not after where the shift put the value).
 struct UnitSpot {
-    QString TForm1::*after;
+    QString PatternAWorkings::*after;
     double screenDx;
     double paperDx;
     const char16_t* text;
 };
 
 constexpr ValueSpot kBlock1Values[] = {
-    {&TForm1::st_vs, {170, 10}, {170, 8}, &kShiftA, &kShiftA},
-    {&TForm1::st_Is, {192, 10}, {192, 8}, nullptr, nullptr},
-    {&TForm1::st_n, {260, 0}, {265, 0}, &kShiftN, nullptr, Ink::Order},
-    {&TForm1::st_pctZs5, {296, 0}, {296, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_vs, {170, 10}, {170, 8}, &kShiftA, &kShiftA},
+    {&PatternAWorkings::st_Is, {192, 10}, {192, 8}, nullptr, nullptr},
+    {&PatternAWorkings::st_n, {260, 0}, {265, 0}, &kShiftN, nullptr, Ink::Order},
+    {&PatternAWorkings::st_pctZs5, {296, 0}, {296, 0}, nullptr, nullptr},
 };
-constexpr UnitSpot kBlock1Units[] = {{&TForm1::st_pctZs5, 296, 296, u" [％]"}};
+constexpr UnitSpot kBlock1Units[] = {{&PatternAWorkings::st_pctZs5, 296, 296, u" [％]"}};
 
 constexpr ValueSpot kBlock2Values[] = {
-    {&TForm1::st_pctX, {150, -10}, {150, -8}, &kShiftX, &kShiftX},
-    {&TForm1::st_PT, {176, 10}, {176, 8}, &kShiftP, &kShiftP},
-    {&TForm1::st_n, {260, 0}, {265, 0}, &kShiftN, nullptr, Ink::Order},
-    {&TForm1::st_pctZT5, {296, 0}, {296, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctX, {150, -10}, {150, -8}, &kShiftX, &kShiftX},
+    {&PatternAWorkings::st_PT, {176, 10}, {176, 8}, &kShiftP, &kShiftP},
+    {&PatternAWorkings::st_n, {260, 0}, {265, 0}, &kShiftN, nullptr, Ink::Order},
+    {&PatternAWorkings::st_pctZT5, {296, 0}, {296, 0}, nullptr, nullptr},
 };
-constexpr UnitSpot kBlock2Units[] = {{&TForm1::st_pctZT5, 296, 296, u" [％]"}};
+constexpr UnitSpot kBlock2Units[] = {{&PatternAWorkings::st_pctZT5, 296, 296, u" [％]"}};
 
 constexpr ValueSpot kBlock3Values[] = {
-    {&TForm1::st_pctZs5, {170, 0}, {171, 0}, nullptr, nullptr},
-    {&TForm1::st_pctZT5, {230, 0}, {230, 0}, nullptr, nullptr},
-    {&TForm1::st_pctZST5, {296, 0}, {296, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZs5, {170, 0}, {171, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZT5, {230, 0}, {230, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZST5, {296, 0}, {296, 0}, nullptr, nullptr},
 };
-constexpr UnitSpot kBlock3Units[] = {{&TForm1::st_pctZST5, 296, 296, u" [％]"}};
+constexpr UnitSpot kBlock3Units[] = {{&PatternAWorkings::st_pctZST5, 296, 296, u" [％]"}};
 
 constexpr ValueSpot kBlock4Values[] = {
-    {&TForm1::st_Qc1, {86, 10}, {86, 8}, &kShiftQ, &kShiftQ, Ink::Value, Shown::MinimumCapacityAsZero},
-    {&TForm1::st_pctL1, {187, 10}, {190, 8}, &kShiftR, &kShiftR},      // after "100－"
-    {&TForm1::st_pctL1, {239, -10}, {239, -8}, &kShiftR2, &kShiftR2},  // over the bar
-    {&TForm1::st_n, {273, 0}, {273, 0}, &kShiftA2, &kShiftA2, Ink::Order},
-    {&TForm1::st_n, {300, 10}, {300, 8}, &kShiftA2, &kShiftA2, Ink::Order},
-    {&TForm1::st_pctZLC5, {344, 0}, {340, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_Qc1, {86, 10}, {86, 8}, &kShiftQ, &kShiftQ, Ink::Value, Shown::MinimumCapacityAsZero},
+    {&PatternAWorkings::st_pctL1, {187, 10}, {190, 8}, &kShiftR, &kShiftR},      // after "100－"
+    {&PatternAWorkings::st_pctL1, {239, -10}, {239, -8}, &kShiftR2, &kShiftR2},  // over the bar
+    {&PatternAWorkings::st_n, {273, 0}, {273, 0}, &kShiftA2, &kShiftA2, Ink::Order},
+    {&PatternAWorkings::st_n, {300, 10}, {300, 8}, &kShiftA2, &kShiftA2, Ink::Order},
+    {&PatternAWorkings::st_pctZLC5, {344, 0}, {340, 0}, nullptr, nullptr},
 };
-constexpr UnitSpot kBlock4Units[] = {{&TForm1::st_pctZLC5, 344, 340, u" [％]"}};
+constexpr UnitSpot kBlock4Units[] = {{&PatternAWorkings::st_pctZLC5, 344, 340, u" [％]"}};
 
 constexpr ValueSpot kBlock5Values[] = {
-    {&TForm1::st_pctZLC5, {187, -10}, {195, -8}, nullptr, nullptr},
-    {&TForm1::st_pctZST5, {172, 10}, {182, 8}, nullptr, nullptr},
-    {&TForm1::st_pctZLC5, {232, 10}, {235, 8}, nullptr, nullptr},
-    {&TForm1::st_pctα, {314, 0}, {312, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZLC5, {187, -10}, {195, -8}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZST5, {172, 10}, {182, 8}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZLC5, {232, 10}, {235, 8}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctα, {314, 0}, {312, 0}, nullptr, nullptr},
 };
 
 constexpr ValueSpot kBlock6Values[] = {
-    {&TForm1::st_In, {134, 0}, {134, 0}, &kShiftA2, &kShiftA2},
-    {&TForm1::st_pctα, {198, 0}, {198, 0}, &kShiftA2, &kShiftA2},
-    {&TForm1::st_pctI5, {270, 0}, {250, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_In, {134, 0}, {134, 0}, &kShiftA2, &kShiftA2},
+    {&PatternAWorkings::st_pctα, {198, 0}, {198, 0}, &kShiftA2, &kShiftA2},
+    {&PatternAWorkings::st_pctI5, {270, 0}, {250, 0}, nullptr, nullptr},
 };
-constexpr UnitSpot kBlock6Units[] = {{&TForm1::st_pctI5, 270, 250, u" [ mA ]"}};
+constexpr UnitSpot kBlock6Units[] = {{&PatternAWorkings::st_pctI5, 270, 250, u" [ mA ]"}};
 
 constexpr ValueSpot kBlock7Values[] = {
-    {&TForm1::st_pctZT5, {195, 0}, {198, 0}, nullptr, nullptr},
-    {&TForm1::st_pctZLC5, {260, 0}, {263, 0}, nullptr, nullptr},
-    {&TForm1::st_pctZTLC5, {326, 0}, {330, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZT5, {195, 0}, {198, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZLC5, {260, 0}, {263, 0}, nullptr, nullptr},
+    {&PatternAWorkings::st_pctZTLC5, {326, 0}, {330, 0}, nullptr, nullptr},
 };
 // The unit keeps the screen's base on paper too.
-constexpr UnitSpot kBlock7Units[] = {{&TForm1::st_pctZTLC5, 326, 326, u" [％]"}};
+constexpr UnitSpot kBlock7Units[] = {{&PatternAWorkings::st_pctZTLC5, 326, 326, u" [％]"}};
 
 // One shift, set by the receiving voltage, serves the four values; the unit
 // follows the current without it.
 constexpr ValueSpot kBlock8Values[] = {
-    {&TForm1::st_vs, {198, 10}, {200, 8}, &kShiftA2, &kShiftA2},
-    {&TForm1::st_pctZTLC5, {230, 10}, {232, 8}, &kRunningShift, &kRunningShift},
-    {&TForm1::st_pctV5, {238, -10}, {240, -8}, &kRunningShift, &kRunningShift},
-    {&TForm1::st_pctII5, {316, 0}, {336, 0}, &kRunningShift, &kRunningShift},
+    {&PatternAWorkings::st_vs, {198, 10}, {200, 8}, &kShiftA2, &kShiftA2},
+    {&PatternAWorkings::st_pctZTLC5, {230, 10}, {232, 8}, &kRunningShift, &kRunningShift},
+    {&PatternAWorkings::st_pctV5, {238, -10}, {240, -8}, &kRunningShift, &kRunningShift},
+    {&PatternAWorkings::st_pctII5, {316, 0}, {336, 0}, &kRunningShift, &kRunningShift},
 };
-constexpr UnitSpot kBlock8Units[] = {{&TForm1::st_pctII5, 316, 336, u" [ mA ]"}};
+constexpr UnitSpot kBlock8Units[] = {{&PatternAWorkings::st_pctII5, 316, 336, u" [ mA ]"}};
 
 // One formula row: its pieces, then its strokes, then its values and units.
 struct FormulaRow {
@@ -442,10 +441,10 @@ constexpr Block kInflowBlocks[] = {
 const TextStyle kFormula{9, colours::kBlack};
 const TextStyle kSubHeading{9, colours::kSubHeading};
 
-void drawRow(DetailDrawing& d, const TForm1& f, const FormulaRow& row) {
+void drawRow(DetailDrawing& d, const PatternAWorkings& w, const FormulaRow& row) {
     for (const Piece& p : d.onPaper() ? row.paperPieces : row.screenPieces) {
         QString text = QString::fromUtf16(p.text);
-        if (p.followedBy == FollowedBy::Order) text += f.st_n;
+        if (p.followedBy == FollowedBy::Order) text += w.st_n;
         d.text(p.dx, p.dy, text, {p.points, colours::kBlack, false, p.slant == Slant::Italic});
     }
     const double barRow = d.pick(5, 6);
@@ -463,7 +462,7 @@ void drawRow(DetailDrawing& d, const TForm1& f, const FormulaRow& row) {
         }
     }
     for (const ValueSpot& v : row.values) {
-        const QString& text = f.*v.text;
+        const QString& text = w.*v.text;
         const QString shown = v.shown == Shown::MinimumCapacityAsZero ? shownCapacity(text) : text;
         const TextStyle style{9, v.ink == Ink::Order ? colours::kOrder : colours::kRed};
         const Spot at = d.pick(v.screen, v.paper);
@@ -473,24 +472,24 @@ void drawRow(DetailDrawing& d, const TForm1& f, const FormulaRow& row) {
         d.text(at.dx - shift, at.dy, shown, style);
     }
     for (const UnitSpot& u : row.units) {
-        d.text(after(d.pick(u.screenDx, u.paperDx), f.*u.after), 0, QString::fromUtf16(u.text), kFormula);
+        d.text(after(d.pick(u.screenDx, u.paperDx), w.*u.after), 0, QString::fromUtf16(u.text), kFormula);
     }
 }
 
-void drawBlock(DetailDrawing& d, const TForm1& f, const Block& b) {
+void drawBlock(DetailDrawing& d, const PatternAWorkings& w, const Block& b) {
     d.moveCursor(b.before);
     if (b.heading) d.text(-27, b.headingDy, QString::fromUtf16(b.heading), kSubHeading);
     d.moveCursor(b.toRow);
-    drawRow(d, f, *b.row);
+    drawRow(d, w, *b.row);
     d.moveCursor(b.after);
 }
 
 }  // namespace
 
-void drawPercentSourceImpedance(DetailDrawing& d, const TForm1& f) { drawBlock(d, f, kSourceImpedanceBlock); }
+void drawPercentSourceImpedance(DetailDrawing& d, const PatternAWorkings& w) { drawBlock(d, w, kSourceImpedanceBlock); }
 
-void drawPercentAbsorptionAndInflow(DetailDrawing& d, const TForm1& f) {
-    for (const Block& b : kAbsorptionBlocks) drawBlock(d, f, b);
+void drawPercentAbsorptionAndInflow(DetailDrawing& d, const PatternAWorkings& w) {
+    for (const Block& b : kAbsorptionBlocks) drawBlock(d, w, b);
 
     // The inflow section: its rule and heading at the cursor the absorption
     // section leaves, then the explanation above its first formula.
@@ -499,7 +498,7 @@ void drawPercentAbsorptionAndInflow(DetailDrawing& d, const TForm1& f) {
     d.moveCursor(2);
     for (int i = 0; i < 3; ++i)
         d.text(-27, kInflowExplanationDy[i], QString::fromUtf16(kInflowExplanation[i]), kSubHeading);
-    for (const Block& b : kInflowBlocks) drawBlock(d, f, b);
+    for (const Block& b : kInflowBlocks) drawBlock(d, w, b);
 }
 
 }  // namespace detail

@@ -1,7 +1,6 @@
 #include "detail/placement.h"
 
 #include "detail/page_colours.h"
-#include "mainwindow/BREVALD.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/printer.h"
@@ -163,14 +162,18 @@ DetailDrawing screenDrawing(platform::Picture* picture, Origin origin) {
     return DetailDrawing::onScreen(picture->canvas(), origin);
 }
 
-DetailDrawing paperDrawing(TForm1& form, Origin origin) {
-    form.xs = form.xs.halved();
-    form.ys = form.ys.halved();
-    if (form.p_size == u"A4") form.fs1 = 0.86;
-    if (form.p_size == u"A3") form.fs1 = 1.2126;
+PaneScale readiedForPane(PaneScale job) {
+    job.xs = job.xs.halved();
+    job.ys = job.ys.halved();
+    if (job.paperSize == u"A4") job.fs1 = 0.86;
+    if (job.paperSize == u"A3") job.fs1 = 1.2126;
+    return job;
+}
+
+DetailDrawing paperDrawing(const PaneScale& readied, Origin origin) {
     platform::Canvas& canvas = platform::printer().canvas();
     canvas.setFontColour(colours::kBlack);
-    return DetailDrawing::onPaper(canvas, origin, form.xs.toDouble(), form.ys.toDouble(), form.fs1);
+    return DetailDrawing::onPaper(canvas, origin, readied.xs.toDouble(), readied.ys.toDouble(), readied.fs1);
 }
 
 }  // namespace detail

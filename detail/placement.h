@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "printing/page_scale.h"
 
 #include <QColor>
 #include <QPoint>
@@ -18,8 +19,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-class TForm1;
 
 namespace platform {
 class Picture;
@@ -188,10 +187,21 @@ private:
 
 // The drawing of a picture, cleared white first by its step.
 DetailDrawing screenDrawing(platform::Picture* picture, Origin origin);
-// Readies the job's scales for a detailed pane of page 2 and returns its
-// drawing on the printer's page: halves the main window's `xs` and `ys` in
-// place (nothing later in the job uses them), sets `fs1` to 0.86 on "A4" and
-// 1.2126 on "A3" (any other paper keeps it) and makes the font black.
-DetailDrawing paperDrawing(TForm1& form, Origin origin);
+
+// The print job's scale as a detailed pane of page 2 takes it: the job's dot
+// scales, its paper and the panes' font factor (the main window's xs, ys,
+// p_size and fs1).
+struct PaneScale {
+    printing::JobScale xs;
+    printing::JobScale ys;
+    QString paperSize;  // "A4", "A3", or the name of another paper
+    double fs1 = 0;
+};
+// The job's scale readied for a pane: `xs` and `ys` halved, `fs1` 0.86 on
+// "A4" and 1.2126 on "A3" (any other paper keeps it).
+PaneScale readiedForPane(PaneScale job);
+// The drawing of a pane on the printer's page at a readied scale; makes the
+// font black.
+DetailDrawing paperDrawing(const PaneScale& readied, Origin origin);
 
 }  // namespace detail

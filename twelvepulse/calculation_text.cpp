@@ -1,7 +1,6 @@
 #include "twelvepulse/calculation_text.h"
 
 #include "detail/page_colours.h"
-#include "mainwindow/BREVALD.h"
 
 #include <span>
 
@@ -22,17 +21,17 @@ constexpr QColor kHead(0, 64, 0);
 constexpr ShiftTable kShiftA{{0, 0, 4, 7, 11, 11, 11, 11, 11, 11}};
 constexpr ShiftTable kShiftB{{0, 0, 4, 7, 11, 14, 14, 14, 14, 14}};
 
-// The winding combinations: the radio button that chooses one, and its text
-// in the paper title and in the sentence that names it.
+// The winding combinations and their text in the paper title and in the
+// sentence that names them.
 struct Combination {
-    QRadioButton* TForm1::*radio;
+    Bridge bridge;
     const char16_t* text;
 };
 constexpr Combination kCombinations[] = {
-    {&TForm1::RadioButton6, u"Δ-Δ,Δ-Ｙ"},
-    {&TForm1::RadioButton7, u"Δ-Δ,Ｙ-Δ"},
-    {&TForm1::RadioButton8, u"Ｙ-Ｙ,Δ-Ｙ"},
-    {&TForm1::RadioButton9, u"Ｙ-Ｙ,Ｙ-Δ"},
+    {Bridge::DdDy, u"Δ-Δ,Δ-Ｙ"},
+    {Bridge::DdYd, u"Δ-Δ,Ｙ-Δ"},
+    {Bridge::YyDy, u"Ｙ-Ｙ,Δ-Ｙ"},
+    {Bridge::YyYd, u"Ｙ-Ｙ,Ｙ-Δ"},
 };
 
 const QString kTitle = QStringLiteral("回路構成に伴う１２パルス効果についての詳細計算書");
@@ -79,23 +78,23 @@ struct Order {
     const char16_t* rate12;
     double rate12Dx;
     const char16_t* rate6;
-    QString TForm1::*current12;
-    QString TForm1::*current6;
-    QString TForm1::*total;
+    QString CalculationTexts::*current12;
+    QString CalculationTexts::*current6;
+    QString CalculationTexts::*total;
     const ShiftTable* paperTotalShift;
 };
 constexpr Order kOrders[] = {
-    {268, u"５次(12パルス)：", u"0.02", 320, u"0.175", &TForm1::st_I5mA_12, &TForm1::st_I5mA_6, &TForm1::st_I5mA612,
-     &kShiftA},
-    {348, u"７次(12パルス)：", u"0.015", 315, u"0.11", &TForm1::st_I7mA_12, &TForm1::st_I7mA_6, &TForm1::st_I7mA612,
-     &kShiftB},
+    {268, u"５次(12パルス)：", u"0.02", 320, u"0.175", &CalculationTexts::st_I5mA_12, &CalculationTexts::st_I5mA_6,
+     &CalculationTexts::st_I5mA612, &kShiftA},
+    {348, u"７次(12パルス)：", u"0.015", 315, u"0.11", &CalculationTexts::st_I7mA_12, &CalculationTexts::st_I7mA_6,
+     &CalculationTexts::st_I7mA612, &kShiftB},
 };
 constexpr int kSixPulseDy = 15;
 constexpr int kTotalDy = 35;
 
-const Combination* checkedCombination(const TForm1& f) {
+const Combination* checkedCombination(const CalculationTexts& t) {
     for (const Combination& c : kCombinations)
-        if ((f.*c.radio)->isChecked()) return &c;
+        if (c.bridge == t.bridge) return &c;
     return nullptr;
 }
 
@@ -111,13 +110,13 @@ void fixedPart(DetailDrawing& d, int dy, const QString& head, const QString& scr
 }
 
 // capacity × conversion factor × operating rate × generation rate = current [ mA ]
-void productLine(DetailDrawing& d, const TForm1& f, int dy, const QString& head, const QString& capacity,
+void productLine(DetailDrawing& d, const CalculationTexts& t, int dy, const QString& head, const QString& capacity,
                  const QString& rate, double rateDx, const QString& current) {
     fixedPart(d, dy, head, kProductTail, kProductSymbols, kHead);
     const TextStyle value{9, colours::kRed};
     d.value(d.pick(172, 182), dy, capacity, kShiftA, value);
-    d.text(d.pick(214, 220), dy, f.st_ka, value);
-    d.text(270, dy, f.st_kd, value);
+    d.text(d.pick(214, 220), dy, t.st_ka, value);
+    d.text(270, dy, t.st_kd, value);
     d.text(rateDx, dy, rate, value);
     d.value(d.pick(388, 389), dy, current, kShiftA, {9, colours::kTeal});
     d.text(420, dy, kMilliampere, {9, colours::kBlack});
@@ -136,34 +135,34 @@ void totalLine(DetailDrawing& d, int dy, const QString& twelve, const QString& s
 
 }  // namespace
 
-bool verdictDrawn(const TForm1& f) {
+bool verdictDrawn(const CalculationTexts& t) {
     const QString no = QStringLiteral("否");
-    return f.StringGrid5->cell(1, 3) == no && f.StringGrid5->cell(2, 3) == no;
+    return t.judged5 == no && t.judged7 == no;
 }
 
-void drawCalculationText(DetailDrawing& d, const TForm1& f) {
+void drawCalculationText(DetailDrawing& d, const CalculationTexts& t) {
     const TextStyle black{9, colours::kBlack};
     const TextStyle subHeading{9, colours::kSubHeading};
     const TextStyle condition{9, colours::kNavy};
     const TextStyle head{9, kHead};
     const TextStyle value{9, colours::kRed};
 
-    const Combination* combination = checkedCombination(f);
+    const Combination* combination = checkedCombination(t);
     const QString combinationText = combination ? QString::fromUtf16(combination->text) : QString();
 
     d.rule(0);
     // The screen names the combination by the radio button's caption; paper
     // spells it out between brackets.
     const QString title = d.onPaper() ? QStringLiteral("【 ") + combinationText + QStringLiteral(" 】") + kTitle
-                                      : (combination ? (f.*combination->radio)->text() : QString()) + kTitle;
+                                      : (combination ? t.bridgeCaption : QString()) + kTitle;
     d.text(-27, 8, title, black);
     d.text(-27, 28, kBranchSentence, subHeading);
     d.text(-27, 42, QStringLiteral("    ") + combinationText + kConditionsFollow, subHeading);
     d.text(-27, 62, kSameBus, condition);
     d.text(-27, 76, kReactanceDifference, condition);
     d.text(270, 76,
-           QStringLiteral("( ") + f.st_sa1 + QStringLiteral(" [％] － ") + f.st_sa2 + QStringLiteral(" [％] = ") +
-               f.st_sa0 + QStringLiteral(" [％] )"),
+           QStringLiteral("( ") + t.st_sa1 + QStringLiteral(" [％] － ") + t.st_sa2 + QStringLiteral(" [％] = ") +
+               t.st_sa0 + QStringLiteral(" [％] )"),
            {9, colours::kTeal});
     d.text(-27, 90, kAlwaysParallel, condition);
     d.text(-27, 104, kEqualAngles, condition);
@@ -172,31 +171,31 @@ void drawCalculationText(DetailDrawing& d, const TForm1& f) {
 
     // The two converters; the unit and the bracket follow the capacity by its length.
     d.text(60, 163, kTwelvePulseConverter, head);
-    d.text(188, 163, f.st_FVA12, value);
-    d.text(detail::after(188, f.st_FVA12), 163, kKva, black);
-    d.text(detail::after(250, f.st_FVA12), 163, QStringLiteral("( ") + f.st_FVA + QStringLiteral(" [ KVA ] × 2 )"),
+    d.text(188, 163, t.st_FVA12, value);
+    d.text(detail::after(188, t.st_FVA12), 163, kKva, black);
+    d.text(detail::after(250, t.st_FVA12), 163, QStringLiteral("( ") + t.st_FVA + QStringLiteral(" [ KVA ] × 2 )"),
            black);
     d.text(60, 178, kSixPulseConverter, head);
-    d.text(188, 178, f.st_FVA6, value);
-    d.text(detail::after(188, f.st_FVA6), 178, kKva, black);
+    d.text(188, 178, t.st_FVA6, value);
+    d.text(detail::after(188, t.st_FVA6), 178, kKva, black);
     d.text(
-        detail::after(250, f.st_FVA6), 178,
-        QStringLiteral("( ") + f.st_FFVA1 + QStringLiteral(" [ KVA ] － ") + f.st_FFVA2 + QStringLiteral(" [ KVA ] )"),
+        detail::after(250, t.st_FVA6), 178,
+        QStringLiteral("( ") + t.st_FFVA1 + QStringLiteral(" [ KVA ] － ") + t.st_FFVA2 + QStringLiteral(" [ KVA ] )"),
         black);
 
     d.text(-27, 203, kHence, subHeading);
     d.text(60, 228, kGeneralFormula, {8, colours::kBlack});
 
     for (const Order& o : kOrders) {
-        productLine(d, f, o.dy, QString::fromUtf16(o.twelvePulseHead), f.st_FVA12, QString::fromUtf16(o.rate12),
-                    o.rate12Dx, f.*o.current12);
-        productLine(d, f, o.dy + kSixPulseDy, kSixPulseHead, f.st_FVA6, QString::fromUtf16(o.rate6), 315,
-                    f.*o.current6);
-        totalLine(d, o.dy + kTotalDy, f.*o.current12, f.*o.current6, f.*o.total, *o.paperTotalShift);
+        productLine(d, t, o.dy, QString::fromUtf16(o.twelvePulseHead), t.st_FVA12, QString::fromUtf16(o.rate12),
+                    o.rate12Dx, t.*o.current12);
+        productLine(d, t, o.dy + kSixPulseDy, kSixPulseHead, t.st_FVA6, QString::fromUtf16(o.rate6), 315,
+                    t.*o.current6);
+        totalLine(d, o.dy + kTotalDy, t.*o.current12, t.*o.current6, t.*o.total, *o.paperTotalShift);
     }
 
     d.rule(423);
-    if (verdictDrawn(f)) d.text(-27, d.pick(495, 478), kVerdict, black);
+    if (verdictDrawn(t)) d.text(-27, d.pick(495, 478), kVerdict, black);
 }
 
 }  // namespace twelvepulse

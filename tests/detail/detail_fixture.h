@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainwindow/BREVALD.h"
+#include "mainwindow/drawing_records.h"
 #include "platform/events.h"
 #include "platform/printer.h"
 #include "printing/page_scale.h"

@@ -91,7 +91,7 @@ TEST_F(DetailTest, FrameOnEachMedium) {
             platform::Canvas canvas(&rec);
             DetailDrawing d = m.paper ? DetailDrawing::onPaper(canvas, detail::kPageAPaper, m.scale, m.scale, m.fs1)
                                       : DetailDrawing::onScreen(canvas, detail::kPageAScreen);
-            detail::drawDetailPageA(d, *Form1);
+            detail::drawDetailPageA(d, patternAWorkings(*Form1));
 
             const auto lines = rec.of(Shape::Line);
             ASSERT_FALSE(lines.empty());
@@ -161,7 +161,7 @@ TEST_F(DetailTest, OutflowSectionPlacesItsChainByByteLength) {
         d.setShift(11);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        detail::drawOutflowSection(d, f);
+        detail::drawOutflowSection(d, patternAWorkings(f));
         // The heading 34 below the cursor, the formula 21 below the heading.
         EXPECT_EQ(textPieces(log, 30), (std::vector<Piece>{
                                            {"３、需要家から配電系統に流出する第５次高調波電流"_q, -27, 134, 9, black},
@@ -196,7 +196,7 @@ TEST_F(DetailTest, OutflowSectionPlacesItsChainByByteLength) {
         d.setCursor(300);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        detail::drawOutflowSection(d, f);
+        detail::drawOutflowSection(d, patternAWorkings(f));
         // Every dx of the chain 10 less than on screen, the formula 17 below
         // the heading (4 closer than on screen).
         EXPECT_EQ(textPieces(log, 690), (std::vector<Piece>{
@@ -248,7 +248,7 @@ TEST_F(DetailTest, OutflowSectionOfThePercentMethodAndEmptyValues) {
         d.setShift(11);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        detail::drawOutflowSection(d, f);
+        detail::drawOutflowSection(d, patternAWorkings(f));
         std::vector<std::pair<QString, double>> chain;
         for (const Piece& p : textPieces(log, 30)) {
             if (p.dx >= 100) chain.emplace_back(p.text, p.dx);

@@ -28,7 +28,7 @@ protected:
     std::vector<Line> draw(MissingInputs which) {
         platform::Recording rec;
         platform::Canvas canvas(&rec);
-        detail::drawMissingInputPage(canvas, *Form1, which);
+        detail::drawMissingInputPage(canvas, entryFields(*Form1), which);
         const auto texts = rec.of(Shape::Text);
         EXPECT_FALSE(texts.empty());
         std::vector<Line> lines;

@@ -726,7 +726,7 @@ TEST_F(DetailTest, OhmSectionsDrawEveryPiecePerConfigurationAndMedium) {
             c.paper ? DetailDrawing::onPaper(canvas, origin, 0.5, 0.5, 0.86) : DetailDrawing::onScreen(canvas, origin);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        detail::drawDetailPageA(d, *Form1);
+        detail::drawDetailPageA(d, patternAWorkings(*Form1));
 
         const Section s = ohmSections(log);
         EXPECT_EQ(difference(expectedElements(c.blocks, origin), drawnElements(s.pieces)), "");
@@ -748,8 +748,8 @@ TEST_F(DetailTest, OhmSectionsDrawNothingInThePercentMethod) {
         DetailDrawing d =
             paper ? DetailDrawing::onPaper(canvas, origin, 0.5, 0.5, 0.86) : DetailDrawing::onScreen(canvas, origin);
         d.moveCursor(-12);  // as the frame leaves it after the first sub-heading
-        detail::drawOhmSourceImpedance(d, *Form1);
-        detail::drawOhmBranchesAndInflow(d, *Form1);
+        detail::drawOhmSourceImpedance(d, patternAWorkings(*Form1));
+        detail::drawOhmBranchesAndInflow(d, patternAWorkings(*Form1));
         EXPECT_TRUE(rec.elements.empty());
         EXPECT_EQ(d.cursor(), origin.y - 12);
     }
@@ -820,8 +820,8 @@ TEST_F(DetailTest, OhmValuesArePlacedByTheirByteLength) {
         std::vector<DrawnPiece> log;
         d.setLog(&log);
         d.moveCursor(-12);
-        detail::drawOhmSourceImpedance(d, *Form1);
-        detail::drawOhmBranchesAndInflow(d, *Form1);
+        detail::drawOhmSourceImpedance(d, patternAWorkings(*Form1));
+        detail::drawOhmBranchesAndInflow(d, patternAWorkings(*Form1));
         std::vector<double> at;
         for (const DrawnPiece& p : log) {
             if (p.kind == DrawnPiece::Kind::Text && p.text == QString::fromUtf8(c.drawn))
@@ -851,11 +851,11 @@ TEST_F(DetailTest, EmptyInflowTextsKeepTheRunningShift) {
         setFixture(*Form1);
         DetailDrawing d = DetailDrawing::onScreen(Form1->Image16->canvas(), detail::kPageAScreen);
         d.moveCursor(-12);
-        detail::drawOhmSourceImpedance(d, *Form1);
+        detail::drawOhmSourceImpedance(d, patternAWorkings(*Form1));
         Form1->st_vs = QString::fromUtf8(c.vs);
         Form1->st_pctV5 = QString::fromUtf8(c.pctV5);
         Form1->st_V5 = QString::fromUtf8(c.v5);
-        detail::drawOhmBranchesAndInflow(d, *Form1);
+        detail::drawOhmBranchesAndInflow(d, patternAWorkings(*Form1));
         EXPECT_EQ(d.shift(), c.shift);
     }
 }
@@ -884,7 +884,7 @@ TEST_F(DetailTest, RealCalculationOfEachOhmConfigurationOnScreenAndPaper) {
         DetailDrawing d = DetailDrawing::onScreen(canvas, detail::kPageAScreen);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        detail::drawDetailPageA(d, f);
+        detail::drawDetailPageA(d, patternAWorkings(f));
         const auto drawn = [&](const QString& v) {
             return std::count_if(log.begin(), log.end(),
                                  [&](const DrawnPiece& p) { return p.kind == DrawnPiece::Kind::Text && p.text == v; });

@@ -73,7 +73,7 @@ protected:
                                   : DetailDrawing::onScreen(canvas, detail::kPageAScreen);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        detail::drawDetailPageA(d, *Form1);
+        detail::drawDetailPageA(d, patternAWorkings(*Form1));
         return log;
     }
 };

@@ -51,7 +51,7 @@ public:
             paper ? DetailDrawing::onPaper(canvas, o, 0.5, 0.5, 0.86) : DetailDrawing::onScreen(canvas, o);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
-        twelvepulse::drawCalculationText(d, *Form1);
+        twelvepulse::drawCalculationText(d, calculationTexts(*Form1));
         lines.clear();
         std::vector<Piece> out;
         for (const DrawnPiece& p : log) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainwindow/BREVALD.h"
+#include "mainwindow/drawing_records.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/printer.h"
