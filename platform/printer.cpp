@@ -26,6 +26,12 @@ constexpr PaperSize kPapers[] = {
     {PaperA2, QPageSize::A2},
 };
 
+// A job printed to a file: the PDF format with a file name, as the print
+// dialog leaves it for "print to file".
+bool printsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 void freePrinter() {
     delete g_printer;
     g_printer = nullptr;
@@ -38,6 +44,7 @@ Printer::Printer() : qprinter_(QPrinter::HighResolution) {}
 Printer::~Printer() { endDoc(); }
 
 bool Printer::execDialog() {
+    outputError_.clear();
     if (g_answer) return g_answer(qprinter_);
     QPrintDialog dialog(&qprinter_, QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -76,21 +83,73 @@ void Printer::beginDoc() {
     // A PDF page is drawn from the paper's corner; a printer draws from the
     // corner of its printable area.
     qprinter_.setFullPage(qprinter_.outputFormat() == QPrinter::PdfFormat);
-    if (!painter_.begin(&qprinter_)) throw PrintError(QStringLiteral("印刷を開始できませんでした。"));
+    outputError_.clear();
+    if (printsToFile(qprinter_)) {
+        if (!beginFileDoc(qprinter_.outputFileName())) throw PrintError(outputError_);
+    } else if (!painter_.begin(&qprinter_)) {
+        throw PrintError(QStringLiteral("印刷を開始できませんでした。"));
+    }
     surface_ = std::make_unique<PainterSurface>(&painter_, QSize(dpiX(), dpiY()));
     canvas_.setSurface(surface_.get());
 }
 
 void Printer::newPage() {
     if (!printing()) throw PrintError(QStringLiteral("印刷中ではありません。"));
-    if (!qprinter_.newPage()) throw PrintError(QStringLiteral("次のページを開始できませんでした。"));
+    const bool paged = fileWriter_ ? fileWriter_->newPage() : qprinter_.newPage();
+    if (!paged) throw PrintError(QStringLiteral("次のページを開始できませんでした。"));
 }
 
 bool Printer::endDoc() {
     if (!printing()) return true;
     canvas_.setSurface(nullptr);
     surface_.reset();
+    if (fileWriter_) return endFileDoc();
     return painter_.end();
+}
+
+// A writer and buffer of the job's own, so that nothing of a failed job's
+// output is carried into the next one. The temporary file is made at once,
+// so that a folder that takes no file fails the job before anything is drawn.
+bool Printer::beginFileDoc(const QString& path) {
+    const QString failure = QStringLiteral("ファイル %1 に書き込めません。").arg(path);
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        outputError_ = failure;
+        return false;
+    }
+    auto bytes = std::make_unique<QBuffer>();
+    bytes->open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(bytes.get());
+    writer->setResolution(qprinter_.resolution());
+    writer->setPageLayout(qprinter_.pageLayout());
+    writer->setTitle(qprinter_.docName());
+    writer->setCreator(qprinter_.creator());
+    if (!painter_.begin(writer.get())) {
+        file->cancelWriting();
+        throw PrintError(QStringLiteral("印刷を開始できませんでした。"));
+    }
+    file_ = std::move(file);
+    fileBytes_ = std::move(bytes);
+    fileWriter_ = std::move(writer);
+    return true;
+}
+
+// Finishes the PDF in memory, then writes it whole to the temporary file and
+// renames that over the target. (commit() alone does not see a short write of
+// the file's buffer; flush() does.) On a failure the temporary file goes away.
+bool Printer::endFileDoc() {
+    const bool ended = painter_.end();
+    const QByteArray& bytes = fileBytes_->data();
+    const bool written = ended && !bytes.isEmpty() && file_->write(bytes) == bytes.size() && file_->flush() &&
+                         file_->commit();
+    if (!written) {
+        file_->cancelWriting();
+        outputError_ = QStringLiteral("ファイル %1 に書き込めません。").arg(qprinter_.outputFileName());
+    }
+    file_.reset();
+    fileWriter_.reset();
+    fileBytes_.reset();
+    return written;
 }
 
 Printer& printer() {

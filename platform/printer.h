@@ -3,14 +3,20 @@
 // opens. The print dialog is a seam that tests answer with a PDF file or a
 // cancel. A document is begun, paged and ended here; its canvas draws in
 // printer dots from the page's origin (the printable area on a printer, the
-// paper's corner in a PDF file).
+// paper's corner in a PDF file). A job printed to a file is drawn by a PDF
+// writer of its own and reaches the file through a temporary one beside it,
+// so that a file that could not be written whole is never left behind and a
+// failed job leaves nothing over for the next.
 #pragma once
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QString>
 
 #include <functional>
@@ -49,12 +55,21 @@ public:
     void setTitle(const QString& title);
 
     // Begins a document; throws PrintError when the printer cannot start it.
+    // A document printed to a file first makes its temporary file beside the
+    // target: when that cannot be made, outputError() says so.
     void beginDoc();
     // Starts the next page; throws PrintError when no document is open or the page cannot be started.
     void newPage();
-    // Ends the open document (nothing when none is open); false when it could not be finished.
+    // Ends the open document (nothing when none is open); false when it could
+    // not be finished. A document printed to a file replaces the target only
+    // when every byte was written; otherwise outputError() says so, and no new
+    // file is left and an existing one keeps its content.
     bool endDoc();
     bool printing() const { return painter_.isActive(); }
+    // The message naming the output file when the last document could not
+    // create, write or complete it ("ファイル %1 に書き込めません。"); empty
+    // otherwise, and again at the start of every document.
+    QString outputError() const { return outputError_; }
 
     // Draws on the current page while a document is open; its font, pen and
     // brush stay from one job to the next.
@@ -63,8 +78,17 @@ public:
     QPrinter& qprinter() { return qprinter_; }
 
 private:
+    bool beginFileDoc(const QString& path);
+    bool endFileDoc();
+
     QPrinter qprinter_;
     QPainter painter_;
+    // The open document printed to a file: its writer, the bytes it wrote so
+    // far, and the temporary file that becomes the target when complete.
+    std::unique_ptr<QBuffer> fileBytes_;
+    std::unique_ptr<QPdfWriter> fileWriter_;
+    std::unique_ptr<QSaveFile> file_;
+    QString outputError_;
     std::unique_ptr<PainterSurface> surface_;
     Canvas canvas_;
 };

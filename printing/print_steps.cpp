@@ -16,10 +16,20 @@
 
 namespace {
 
-// The one report of a print that did not come out whole, or not at all.
+// The report of a print that did not come out whole, or not at all.
 void warnNotPrinted() {
     platform::showMessage(platform::MessageKind::Warning, QStringLiteral("情報不足で印刷出来ませんでした。"),
                           platform::ButtonYes);
+}
+
+// A job whose output file could not be created, written or completed names
+// the file in the same box; any other failure keeps the report above.
+void warnJobFailed(const platform::Printer& printer) {
+    if (printer.outputError().isEmpty()) {
+        warnNotPrinted();
+        return;
+    }
+    platform::showMessage(platform::MessageKind::Warning, printer.outputError(), platform::ButtonYes);
 }
 
 }  // namespace
@@ -90,7 +100,7 @@ void TForm1::Button48Click() {
             if (!printer.endDoc()) throw platform::PrintError(QStringLiteral("印刷を終了できませんでした。"));
         }
     } catch (const std::exception&) {
-        warnNotPrinted();
+        warnJobFailed(printer);
     }
 }
 

@@ -6,7 +6,13 @@
 #include "printing/sheet2_cells.h"
 #include "printing/page_scale.h"
 
+#include "support/output_folders.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 using platform::CanvasElement;
@@ -162,19 +168,67 @@ TEST_F(PrintTest, CellThatIsNotANumberEndsTheJobWithTheWarning) {
     EXPECT_TRUE(pdf::find(pdf::words(pdfFile(), 600), u"照明（インバータ）"_s).empty());
 }
 
-TEST_F(PrintTest, UnwritableFileGivesTheWarning) {
-    const QString file = inFolder(u"missing/sheet.pdf"_s);
-    platform::setPrintDialogAnswer(pdf::printToFile(file, 600, QPageSize::A4));
-    Form1->N7Click();
-    EXPECT_TRUE(warned());
-    EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_FALSE(platform::printer().printing());
+// A print to a file goes through a temporary file beside it: a folder that
+// takes no file or a disk that fills up names the file in the warning, leaves
+// no new file and an existing one as it was, and the next job comes out whole.
+TEST_F(PrintTest, AFileThatCannotBeWrittenIsNamedAndSpoilsNoLaterJob) {
+    fillProject();
+    for (const output::FolderCase& c : output::kFolders) {
+        SCOPED_TRACE(c.name);
+        const QString out = inFolder(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(out));
+        const QString existing = out + u"/sheet.pdf"_s;
+        const QString fresh = out + u"/new.pdf"_s;
+        {
+            QFile old(existing);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        responder.messages.clear();
+        const output::Ran ran = output::runIn(c.folder, out, [&] {
+            for (const QString& file : {fresh, existing}) {
+                platform::setPrintDialogAnswer(pdf::printToFile(file, 600, QPageSize::A4));
+                Form1->N7Click();
+            }
+        });
+        if (ran == output::Ran::NotEnforced) {
+            std::cout << "skipped: " << c.name << ", the folder permissions are not enforced here\n";
+            continue;
+        }
+        EXPECT_FALSE(platform::printer().printing());
+        if (c.folder == output::Folder::Healthy) {
+            EXPECT_TRUE(responder.messages.empty());
+            EXPECT_EQ(pdf::info(fresh).pageSizes.size(), 1u);
+            EXPECT_EQ(pdf::info(existing).pageSizes.size(), 1u);
+            EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), (QStringList{u"new.pdf"_s, u"sheet.pdf"_s}));
+            continue;
+        }
+        ASSERT_EQ(responder.messages.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(responder.messages[i].kind, platform::MessageKind::Warning);
+            EXPECT_EQ(responder.messages[i].buttons, platform::ButtonYes);
+            EXPECT_EQ(responder.messages[i].text, u"ファイル %1 に書き込めません。"_s.arg(i == 0 ? fresh : existing));
+        }
+        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{u"sheet.pdf"_s});
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old"));
 
-    // The next job prints again.
+        // The next job, into a healthy folder, is whole.
+        responder.messages.clear();
+        print();
+        EXPECT_TRUE(responder.messages.empty());
+        EXPECT_EQ(pdf::info(pdfFile()).pageSizes.size(), 1u);
+    }
+
+    // A folder that is not there at all is named the same way.
     responder.messages.clear();
-    print();
-    EXPECT_TRUE(responder.messages.empty());
-    EXPECT_EQ(pdf::info(pdfFile()).pageSizes.size(), 1u);
+    const QString missing = inFolder(u"missing/sheet.pdf"_s);
+    platform::setPrintDialogAnswer(pdf::printToFile(missing, 600, QPageSize::A4));
+    Form1->N7Click();
+    ASSERT_EQ(responder.messages.size(), 1u);
+    EXPECT_EQ(responder.messages[0].text, u"ファイル %1 に書き込めません。"_s.arg(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(PrintTest, EachJobStartsWithRegularBlackTextAndPen) {
