@@ -49,6 +49,7 @@ private:
 
 QString fileNamePart(const QString& text, int maxBytes) {
     QString part;
+    part.reserve(text.size());
     for (const QChar c : text) {
         if (c == u'/')
             part += u'_';
@@ -56,15 +57,24 @@ QString fileNamePart(const QString& text, int maxBytes) {
             part += c;
     }
     part = part.trimmed();
-    while (!part.isEmpty() && (part.front() == u'.' || part.front() == u'-' || part.front().isSpace()))
-        part.remove(0, 1);
 
-    // Cut whole characters (a surrogate pair stays together) until the UTF-8
-    // form fits.
-    while (part.toUtf8().size() > maxBytes) {
-        const bool pair = part.size() >= 2 && part.back().isLowSurrogate() && part[part.size() - 2].isHighSurrogate();
-        part.chop(pair ? 2 : 1);
+    // Leading ".", "-" and blanks go in one cut.
+    qsizetype start = 0;
+    while (start < part.size() && (part[start] == u'.' || part[start] == u'-' || part[start].isSpace())) ++start;
+    part.remove(0, start);
+
+    // The longest run of whole characters from the front (a surrogate pair
+    // stays together) whose UTF-8 form fits, counted character by character.
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < part.size()) {
+        const bool pair = part[end].isHighSurrogate() && end + 1 < part.size() && part[end + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        bytes += QStringView(part).sliced(end, length).toUtf8().size();
+        if (bytes > maxBytes) break;
+        end += length;
     }
+    part.truncate(end);
     return part.trimmed();
 }
 

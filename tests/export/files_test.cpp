@@ -5,9 +5,12 @@
 #include "export_fixture.h"
 
 #include "excel/export_file.h"
+#include "support/output_folders.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <iostream>
 
 namespace {
 
@@ -56,6 +59,16 @@ TEST(ExportFileName, LongCustomerIsCutAtACharacterBoundary) {
     const QString cut = excel::fileNamePart(QString(117, QChar(u'a')) + emoji);
     EXPECT_EQ(cut, QString(117, QChar(u'a')));
     EXPECT_EQ(excel::fileNamePart(QString(116, QChar(u'a')) + emoji), QString(116, QChar(u'a')) + emoji);
+
+    // The longest name the customer field takes, and one that is mostly
+    // leading dots, dashes and blanks, give the same short names.
+    const QString stamp = QStringLiteral("_20240401_090507.xlsx");
+    EXPECT_EQ(excel::exportFileName(QString(32767, QChar(u'見')), kWhen),
+              q("高調波流出電流計算書_") + QString(40, QChar(u'見')) + stamp);
+    QString leading;
+    while (leading.size() < 32000) leading += q(". -\u3000");
+    EXPECT_EQ(excel::exportFileName(leading + QString(767, QChar(u'x')), kWhen),
+              q("高調波流出電流計算書_") + QString(120, QChar(u'x')) + stamp);
 }
 
 class ExportFilesTest : public ExportTest {
@@ -172,6 +185,68 @@ TEST_F(ExportFilesTest, FailedWriteLeavesNoFileAndHidesTheOverlay) {
     EXPECT_TRUE(Form1->CircuitBitmaps.empty());
     EXPECT_TRUE(entries(projectFolder.path()).isEmpty());
     EXPECT_TRUE(entries(documents.path()).isEmpty());
+}
+
+// The same table of output folders as the print and the save: a full disk
+// leaves no file and names the one that could not be written; a read-only
+// project folder sends the workbook to the documents; an existing file is
+// never touched; the next export into a healthy folder is a whole workbook.
+TEST_F(ExportFilesTest, FoldersThatFailLeaveNoFileAndTheNextExportIsWhole) {
+    for (const output::FolderCase& c : output::kFolders) {
+        SCOPED_TRACE(c.name);
+        const QString out = projectFolder.filePath(q(c.name));
+        ASSERT_TRUE(QDir().mkpath(out));
+        const QString existing = QDir(out).filePath(expectedName());
+        {
+            QFile taken(existing);
+            ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+            taken.write("keep");
+        }
+        Form1->FileName = QDir(out).filePath(QStringLiteral("見本.bvd"));
+        responder.messages.clear();
+        opened.clear();
+        const output::Ran ran = output::runIn(c.folder, out, [&] { exportBook(); });
+        if (ran == output::Ran::NotEnforced) {
+            std::cout << "skipped: " << c.name << ", the folder permissions are not enforced here\n";
+            continue;
+        }
+        const QString second = QDir(out).filePath(q("高調波流出電流計算書_株式会社　見本製作所_20240401_090507_2.xlsx"));
+        switch (c.folder) {
+        case output::Folder::FullDisk:
+            EXPECT_TRUE(opened.empty());
+            EXPECT_TRUE(failedOnce(q("ファイル %1 に書き込めません。").arg(existing))) << responder.messages.size();
+            EXPECT_EQ(entries(out), QStringList{expectedName()});
+            EXPECT_TRUE(entries(documents.path()).isEmpty());
+            break;
+        case output::Folder::ReadOnly:
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], QDir(documents.path()).filePath(expectedName()));
+            EXPECT_TRUE(responder.messages.empty());
+            EXPECT_EQ(entries(out), QStringList{expectedName()});
+            QFile::remove(opened[0]);
+            break;
+        case output::Folder::Healthy:
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], second);
+            EXPECT_TRUE(responder.messages.empty());
+            EXPECT_EQ(read(second).name(1), q("高調波流出電流計算書（その１）"));
+            QFile::remove(second);
+            break;
+        }
+        QFile kept(existing);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+
+        // The next export, into a healthy folder, is a whole workbook.
+        Form1->FileName.clear();
+        responder.messages.clear();
+        opened.clear();
+        exportBook();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(responder.messages.empty());
+        EXPECT_EQ(read(opened[0]).name(1), q("高調波流出電流計算書（その１）"));
+        QFile::remove(opened[0]);
+    }
 }
 
 TEST_F(ExportFilesTest, FailedRefreshOfSheetTwoEndsTheExportBeforeAnythingIsWritten) {
