@@ -246,6 +246,9 @@ void TForm1::Button2Click() {
     patarn = checkedNumber(configurationRadios(*this));
     kairo = checkedNumber(bridgeRadios(*this));
     const QStringList lines = project::toLines(recordOfWindow(*this));
+    // A project too large to be opened again is refused before anything is
+    // asked or written.
+    platform::checkTextFileSize(path, lines);
 
     if (QFileInfo::exists(path) &&
         platform::showMessage(platform::MessageKind::Question, kOverwrite.arg(path),

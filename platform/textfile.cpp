@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -14,8 +15,6 @@
 namespace platform {
 
 namespace {
-
-constexpr qint64 kMaxTextFileBytes = 1024 * 1024;
 
 // One iconv conversion descriptor, closed with its owner.
 class Iconv {
@@ -147,6 +146,51 @@ void writeInPlace(const QString& path, const QByteArray& bytes) {
         QStringLiteral("ファイル %1 に書き込めず、元の内容にも戻せませんでした。ファイルが壊れています。").arg(path));
 }
 
+// Characters that CP932 writes as the bytes of their full-width forms: they
+// read back as those forms, which show the same.
+struct Twin {
+    char16_t written;
+    char16_t readBack;
+};
+constexpr Twin kTwins[] = {
+    {u'\u2212', u'\uFF0D'}, {u'\u2014', u'\u2015'}, {u'\u2016', u'\u2225'}, {u'\u301C', u'\uFF5E'},
+    {u'\u00A2', u'\uFFE0'}, {u'\u00A3', u'\uFFE1'}, {u'\u00AC', u'\uFFE2'},
+};
+
+bool isTwin(const QString& written, const QString& readBack) {
+    return std::any_of(std::begin(kTwins), std::end(kTwins), [&](const Twin& t) {
+        return written.size() == 1 && readBack.size() == 1 && written[0] == QChar(t.written) &&
+               readBack[0] == QChar(t.readBack);
+    });
+}
+
+// The characters of a line that CP932 holds but that read back as another
+// character (not as "?", and not as their twin), each added once.
+bool collectLookAlikes(const QString& line, QList<LookAlike>& found) {
+    bool any = false;
+    for (qsizetype i = 0; i < line.size();) {
+        const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+        const QString c = line.mid(i, pair ? 2 : 1);
+        i += c.size();
+        bool lost = false;
+        const QString back = decodeCp932(encodeCp932(c, &lost));
+        if (lost || back == c || isTwin(c, back)) continue;
+        any = true;
+        if (std::none_of(found.cbegin(), found.cend(), [&](const LookAlike& l) { return l.written == c; }))
+            found.append({c, back});
+    }
+    return any;
+}
+
+QString tooLargeMessage(const QString& path, qint64 size) {
+    // Byte counts with thousands separators, whatever the system's locale.
+    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral(
+               "ファイル %1 は保存できません。内容が %2 バイトあり、開くことのできる大きさ（%3 "
+               "バイト）を超えています。")
+        .arg(path, grouped.toString(size), grouped.toString(kMaxTextFileBytes));
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
@@ -193,16 +237,28 @@ QByteArray encodeCp932(const QString& text, bool* lossy) {
 
 int cp932ByteLength(const QString& text) { return static_cast<int>(encodeCp932(text).size()); }
 
-QByteArray encodeLines(const QStringList& lines, QList<int>* lossyLines) {
-    if (lossyLines) lossyLines->clear();
+QByteArray encodeLines(const QStringList& lines, WriteResult* result) {
+    if (result) *result = WriteResult();
     QByteArray out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         bool lossy = false;
-        out += encodeCp932(lines.at(i), &lossy);
+        const QByteArray bytes = encodeCp932(lines.at(i), &lossy);
+        out += bytes;
         out += "\r\n";
-        if (lossy && lossyLines) lossyLines->append(static_cast<int>(i));
+        if (!result) continue;
+        const int index = static_cast<int>(i);
+        if (lossy) result->lossyLines.append(index);
+        // Only a line that does not read back as it stands is looked at
+        // character by character.
+        if (decodeCp932(bytes) != lines.at(i) && collectLookAlikes(lines.at(i), result->lookAlikes))
+            result->lookAlikeLines.append(index);
     }
     return out;
+}
+
+void checkTextFileSize(const QString& path, const QStringList& lines) {
+    const qint64 size = encodeLines(lines).size();
+    if (size > kMaxTextFileBytes) throw FileError(tooLargeMessage(path, size));
 }
 
 QStringList readLines(const QString& path) {
@@ -220,7 +276,9 @@ QStringList readLines(const QString& path) {
 
 WriteResult writeLines(const QString& path, const QStringList& lines) {
     WriteResult result;
-    const QByteArray bytes = encodeLines(lines, &result.lossyLines);
+    const QByteArray bytes = encodeLines(lines, &result);
+    // A file that the reader would refuse is not written at all.
+    if (bytes.size() > kMaxTextFileBytes) throw FileError(tooLargeMessage(path, bytes.size()));
 
     {
         // Until commit() succeeds the old file is untouched; leaving this

@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 #include "platform/errors.h"
+#include "support/output_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,12 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-#include <csignal>
 
 namespace {
 
@@ -49,31 +46,8 @@ protected:
     QTemporaryDir dir_;
 };
 
-// Lowers the process's file size limit while it lives, as a full disk would
-// stop a write part-way; the write then fails instead of the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        if (!ok_) return;
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    struct rlimit saved_ {};
-    void (*handler_)(int) = SIG_DFL;
-    bool ok_ = false;
-};
+using output::FileSizeLimit;
+using output::WithFilePermissions;
 
 // The project file's own characters: kanji, NEC row characters, the Windows
 // wave dash, the backslash byte and half-width katakana, each line ended by
@@ -262,29 +236,6 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileWhole) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"p.bvd"_s});
 }
 
-// Takes away the root user's right to ignore file permissions from this thread
-// while it lives (a no-op for other users), so that permissions take effect.
-class WithFilePermissions {
-public:
-    WithFilePermissions() {
-        if (geteuid() != 0) return;
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~WithFilePermissions() {
-        if (active_) syscall(SYS_capset, &header_, saved_);
-    }
-    bool ok() const { return geteuid() != 0 || active_; }
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
-
 TEST_F(TextFileTest, WritableFileInAReadOnlyFolderIsOverwrittenInPlace) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("ro"));
     const QString folder = path("ro");
@@ -387,6 +338,66 @@ TEST_F(TextFileTest, LoneSurrogatesAreReportedAsLost) {
     }
     const auto result = platform::writeLines(path("s.ini"), {u"ok"_s, u"山田"_s + high});
     EXPECT_EQ(result.lossyLines, QList<int>{1});
+}
+
+// Every kind of line a write reports: characters lost to "?", look-alikes
+// that CP932 holds as the bytes of another character, the JIS-form twins
+// that read back as their full-width forms and are no loss, and plain lines.
+TEST_F(TextFileTest, LossyLinesNameLostCharactersAndLookAlikes) {
+    const struct {
+        QString line;
+        QByteArray bytes;
+        bool lost;
+        bool lookAlike;
+    } cases[] = {
+        {u"高調波"_s, "\x8d\x82\x92\xb2\x94\x67", false, false},
+        {u"\\ ~ ?"_s, "\\ ~ ?", false, false},
+        {u"\u00A5100"_s, "\x5c" "100", false, true},  // yen sign as the backslash byte
+        {u"\u203E"_s, "\x7e", false, true},          // overline as the tilde byte
+        {u"\u2212\u2014\u2016\u301C\u00A2\u00A3\u00AC"_s,
+         "\x81\x7c\x81\x5c\x81\x61\x81\x60\x81\x91\x81\x92\x81\xca", false, false},  // the twins
+        {u"\uFF0D\u2015\u2225\uFF5E\uFFE0\uFFE1\uFFE2"_s,
+         "\x81\x7c\x81\x5c\x81\x61\x81\x60\x81\x91\x81\x92\x81\xca", false, false},  // their forms
+        {u"caf\u00E9"_s, "caf?", true, false},
+        {u"\u00E9\u00A5\u203E\u00A5"_s, "?\x5c\x7e\x5c", true, true},
+    };
+    QStringList lines;
+    QList<int> lost, lookAlike;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].line.toStdString());
+        EXPECT_EQ(platform::encodeCp932(cases[i].line), cases[i].bytes);
+        lines << cases[i].line;
+        if (cases[i].lost) lost << int(i);
+        if (cases[i].lookAlike) lookAlike << int(i);
+    }
+    const platform::WriteResult result = platform::writeLines(path("l.bvd"), lines);
+    EXPECT_EQ(result.lossyLines, lost);
+    EXPECT_EQ(result.lookAlikeLines, lookAlike);
+    ASSERT_EQ(result.lookAlikes.size(), 2);  // each look-alike once, in the order met
+    EXPECT_EQ(result.lookAlikes[0].written, u"\u00A5"_s);
+    EXPECT_EQ(result.lookAlikes[0].readBack, u"\\"_s);
+    EXPECT_EQ(result.lookAlikes[1].written, u"\u203E"_s);
+    EXPECT_EQ(result.lookAlikes[1].readBack, u"~"_s);
+    // The bytes stay what they were: a Windows reader shows the yen sign again.
+    EXPECT_EQ(platform::readLines(path("l.bvd")).at(2), u"\\100"_s);
+}
+
+// What the reader refuses for its size, the writer does not write: a file of
+// exactly the limit is written and read, one byte more leaves the old file.
+TEST_F(TextFileTest, NothingLargerThanTheReaderTakesIsWritten) {
+    const qint64 limit = platform::kMaxTextFileBytes;
+    const QStringList atTheLimit = {QString(limit - 4, u'a'), QString()};  // two CR LF
+    platform::writeLines(path("p.bvd"), atTheLimit);
+    EXPECT_EQ(QFileInfo(path("p.bvd")).size(), limit);
+    EXPECT_EQ(platform::readLines(path("p.bvd")), atTheLimit);
+
+    const QStringList over = {QString(limit - 3, u'a'), QString()};
+    EXPECT_EQ(fileErrorOf([&] { platform::writeLines(path("p.bvd"), over); }),
+              u"ファイル "_s + path("p.bvd") +
+                  u" は保存できません。内容が 1,048,577 バイトあり、開くことのできる大きさ（1,048,576 バイト）を超えています。"_s);
+    EXPECT_THROW(platform::writeLines(path("n.bvd"), over), FileError);
+    EXPECT_EQ(QFileInfo(path("p.bvd")).size(), limit);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"p.bvd"_s});
 }
 
 TEST(Cp932Test, ByteLengthCountsCp932Bytes) {

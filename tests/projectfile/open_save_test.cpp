@@ -5,12 +5,15 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "project_fixture.h"
+#include "support/output_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <functional>
+#include <iostream>
+#include <vector>
 
 namespace {
 
@@ -379,6 +382,128 @@ TEST_F(ProjectFileTest, CharactersOutsideTheCodePageAreNamedByLine) {
     const QStringList lines = platform::readLines(path);
     EXPECT_EQ(lines[0], QStringLiteral("?? ??"));
     EXPECT_TRUE(lines[25].startsWith(QStringLiteral("3,ポンプ?,")));
+}
+
+// Look-alikes: "¥" and "‾" are written as the bytes of "\\" and "~" and read
+// back as those, which the user is told with the lines; the JIS forms that
+// CP932 writes as their full-width twins read back as the twins and pass
+// without a word.
+TEST_F(ProjectFileTest, LookAlikesAreNamedByLineAndTwinsPassSilently) {
+    Form1->Edit1->setText(QStringLiteral("見本¥工場"));
+    Form1->Edit5->setText(QStringLiteral("2024‾04"));
+    Form1->Edit6->setText(QStringLiteral("\u2212\u2014\u2016\u301C\u00A2\u00A3\u00AC"));
+    Form1->Edit7->setText(QStringLiteral("¥😀"));
+    saveThroughMenu(inFolder(QStringLiteral("alike")));
+    const QString path = inFolder(QStringLiteral("alike.bvd"));
+    ASSERT_EQ(responder.messages.size(), 2u);
+    EXPECT_EQ(responder.messages[0].text,
+              QStringLiteral("%1 の 8 行目に保存できない文字があったため「?」に置き換えました。").arg(path));
+    EXPECT_EQ(responder.messages[1].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(responder.messages[1].buttons, platform::ButtonOk);
+    EXPECT_EQ(responder.messages[1].text,
+              QStringLiteral("%1 の 1、6、8 行目の「¥」「‾」はそのまま保存しましたが、このファイルを開き直すと「\\」「~」として"
+                             "読み込まれます。")
+                  .arg(path));
+    const QStringList lines = platform::readLines(path);
+    EXPECT_EQ(lines[0], QStringLiteral("見本\\工場"));
+    EXPECT_EQ(lines[5], QStringLiteral("2024~04"));
+    EXPECT_EQ(lines[6], QStringLiteral("\uFF0D\u2015\u2225\uFF5E\uFFE0\uFFE1\uFFE2"));
+    EXPECT_EQ(lines[7], QStringLiteral("\\?"));
+}
+
+// The save writes only what the open reads: a project of exactly the largest
+// file the open takes is saved and opened again; one byte more is refused
+// before anything is asked or written, and says why.
+TEST_F(ProjectFileTest, SaveRefusesAProjectLargerThanTheOpenTakes) {
+    fillSample();
+    Form1->StringGrid1->setCell(34, 19, QString());
+    const QString path = inFolder(QStringLiteral("big.bvd"));
+    saveThroughMenu(inFolder(QStringLiteral("big")));
+    const QByteArray bare = fileBytes(path);
+    ASSERT_FALSE(bare.isEmpty());
+    const int room = static_cast<int>(platform::kMaxTextFileBytes - bare.size());
+
+    Form1->StringGrid1->setCell(34, 19, QString(room + 1, u'x'));
+    Form1->FileName = inFolder(QStringLiteral("before.bvd"));
+    responder.messages.clear();
+    saveThroughMenu(inFolder(QStringLiteral("big")));
+    ASSERT_EQ(responder.messages.size(), 1u);  // no overwrite question
+    EXPECT_EQ(responder.messages[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(responder.messages[0].text,
+              QStringLiteral("ファイル %1 は保存できません。内容が 1,048,577 バイトあり、開くことのできる大きさ（1,048,576 "
+                             "バイト）を超えています。")
+                  .arg(path));
+    EXPECT_EQ(fileBytes(path), bare);
+    EXPECT_EQ(Form1->FileName, inFolder(QStringLiteral("before.bvd")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("big.bvd")});
+
+    Form1->StringGrid1->setCell(34, 19, QString(room, u'x'));
+    responder.messages.clear();
+    responder.answer(platform::ButtonYes);
+    saveThroughMenu(inFolder(QStringLiteral("big")));
+    ASSERT_EQ(responder.messages.size(), 1u);  // the overwrite question only
+    EXPECT_EQ(QFileInfo(path).size(), platform::kMaxTextFileBytes);
+    Form1->StringGrid1->setCell(34, 19, QString());
+    responder.messages.clear();
+    openThroughMenu(path);
+    EXPECT_TRUE(responder.messages.empty());
+    EXPECT_EQ(Form1->StringGrid1->cell(34, 19), QString(room, u'x'));
+}
+
+// The same table of output folders as the print and the export: a full disk
+// keeps the old file and names it; a read-only folder takes no new file but
+// an existing one is overwritten in place; the next save is whole.
+TEST_F(ProjectFileTest, SaveIntoFoldersThatFailKeepsTheOldFileAndTheNextSaveIsWhole) {
+    fillSample();
+    for (const output::FolderCase& c : output::kFolders) {
+        SCOPED_TRACE(c.name);
+        const QString out = inFolder(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(out));
+        const QString existing = out + QStringLiteral("/plan.bvd");
+        const QString fresh = out + QStringLiteral("/new.bvd");
+        writeBytes(existing, "old\r\n");
+        responder.messages.clear();
+        const output::Ran ran = output::runIn(c.folder, out, [&] {
+            saveThroughMenu(fresh);
+            responder.answer(platform::ButtonYes);
+            saveThroughMenu(existing);
+        });
+        if (ran == output::Ran::NotEnforced) {
+            std::cout << "skipped: " << c.name << ", the folder permissions are not enforced here\n";
+            continue;
+        }
+        const QString cannot = QStringLiteral("ファイル %1 に書き込めません。");
+        std::vector<QString> errors;
+        for (const platform::RecordedMessage& m : responder.messages)
+            if (m.kind == platform::MessageKind::Error) errors.push_back(m.text);
+        const QStringList entries = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        switch (c.folder) {
+        case output::Folder::FullDisk:
+            EXPECT_EQ(errors, (std::vector<QString>{cannot.arg(fresh), cannot.arg(existing)}));
+            EXPECT_EQ(fileBytes(existing), QByteArray("old\r\n"));
+            EXPECT_EQ(entries, QStringList{QStringLiteral("plan.bvd")});
+            break;
+        case output::Folder::ReadOnly:
+            EXPECT_EQ(errors, std::vector<QString>{cannot.arg(fresh)});
+            EXPECT_EQ(fileBytes(existing), fileBytes(samplePath()));
+            EXPECT_EQ(entries, QStringList{QStringLiteral("plan.bvd")});
+            break;
+        case output::Folder::Healthy:
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(fileBytes(existing), fileBytes(samplePath()));
+            EXPECT_EQ(fileBytes(fresh), fileBytes(samplePath()));
+            EXPECT_EQ(entries, (QStringList{QStringLiteral("new.bvd"), QStringLiteral("plan.bvd")}));
+            break;
+        }
+
+        // The next save, into a healthy folder, is whole.
+        responder.messages.clear();
+        const QString next = inFolder(QStringLiteral("next.bvd"));
+        QFile::remove(next);
+        saveThroughMenu(next);
+        EXPECT_TRUE(responder.messages.empty());
+        EXPECT_EQ(fileBytes(next), fileBytes(samplePath()));
+    }
 }
 
 TEST_F(ProjectFileTest, FileDialogsStartInTheProjectFolderAndCancelDoesNothing) {
