@@ -233,8 +233,14 @@ void TForm1::Button42Click() {
     st_I7mA612 = platform::formatFloat(currentMask, i7Twelve + i7Six);
     StringGrid5->setCell(colOrder7, rowTeigengoIn, st_I7mA612);
 
-    // A current equal to its upper limit calls for measures.
+    // A current equal to its upper limit calls for measures. A limit that
+    // sheet 1 could not compute gives no verdict: judged against zero it
+    // would always say "要".
     for (int col : {colOrder5, colOrder7}) {
+        if (notComputed(StringGrid5->cell(col, rowJougen))) {
+            StringGrid5->setCell(col, rowTaisakuYouhi, QString());
+            continue;
+        }
         const double jougen = readResultCell(StringGrid5->cell(col, rowJougen));
         const double current = readResultCell(StringGrid5->cell(col, rowTeigengoIn));
         StringGrid5->setCell(col, rowTaisakuYouhi, verdict(current, jougen));

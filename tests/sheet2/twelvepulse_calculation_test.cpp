@@ -239,8 +239,10 @@ TEST_F(TwelvePulseCalculationTest, VerdictsAgainstTheUpperLimits) {
     const Case cases[] = {
         {"192.5", "144.4", "要", "要"},  // a current equal to its limit calls for measures
         {"192.6", "144.5", "否", "否"}, {"192.4", "1,000.0", "要", "否"},  // separators removed
-        {"", "0.0", "要", "要"},                                           // no limit reads as 0
-        {"\u3000", "150", "要", "否"},
+        {"0.0", "0.0", "要", "要"},                                        // a limit of zero
+        // A limit sheet 1 could not compute (an unreadable contract power)
+        // gives no verdict, not one against zero.
+        {"", "150", "", "否"}, {"\u3000", " ", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.jougen5) + " " + c.jougen7);
@@ -251,6 +253,10 @@ TEST_F(TwelvePulseCalculationTest, VerdictsAgainstTheUpperLimits) {
         // The sheet-1 rows are read, not written.
         EXPECT_EQ(result(1, 0), "300.0"_q);
         EXPECT_EQ(result(1, 2), QString::fromUtf8(c.jougen5));
+        // The currents stand whatever the limits.
+        EXPECT_EQ(result(1, 1), "192.5"_q);
+        EXPECT_EQ(result(2, 1), "144.4"_q);
+        EXPECT_TRUE(Form1->twelvePulseComplete);
     }
     // A limit that is not a number stops the step at the verdicts.
     sheet1Rows("300.0"_q, "200.0"_q, "-"_q, "150"_q);
