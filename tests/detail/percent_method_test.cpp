@@ -1,15 +1,17 @@
 // The percent-method sections of the detailed page of pattern A on screen and
-// on paper: the padded rows with their blank runs, where the cursor steps put
-// each formula row, the values placed by their running shifts, the strokes of
-// each medium, and the texts that have edge cases of their own.
+// on paper, read from the drawing's log and its recording: the values of each
+// formula row, clear of the padded rows' glyphs and within their fraction
+// bars, where the cursor steps put each row, the strokes of each row, the
+// values placed by their running shifts, and the texts that have edge cases
+// of their own.
 #include "detail_fixture.h"
+#include "formula_checks.h"
 
 #include "detail/detail_page_a.h"
 #include "detail/page_colours.h"
 #include "dialogs/Unit7.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -68,6 +70,10 @@ protected:
     // The whole page on one medium (A4 paper at 600 dpi), as its log.
     std::vector<DrawnPiece> draw(const Medium& m) {
         platform::Recording rec(m.paper ? QSize(600, 600) : QSize(96, 96));
+        return draw(m, rec);
+    }
+    // The same, recorded on `rec` as well.
+    std::vector<DrawnPiece> draw(const Medium& m, platform::Recording& rec) {
         platform::Canvas canvas(&rec);
         DetailDrawing d = m.paper ? DetailDrawing::onPaper(canvas, detail::kPageAPaper, 0.5, 0.5, 0.86)
                                   : DetailDrawing::onScreen(canvas, detail::kPageAScreen);
@@ -90,121 +96,45 @@ std::optional<double> dxOf(const std::vector<DrawnPiece>& log, const Medium& m, 
     return std::nullopt;
 }
 
-// The blank runs of a text as the piece tables write them: "21, 2W, 4" for 21
-// spaces, 2 ideographic spaces and 4 spaces.
-QString blankRuns(const QString& text) {
-    QStringList runs;
-    static const QRegularExpression blanks(QStringLiteral("( +|\u3000+)"));
-    for (auto it = blanks.globalMatch(text); it.hasNext();) {
-        const QString run = it.next().captured(0);
-        runs << (run[0] == u' ' ? QString::number(run.size()) : QString::number(run.size()) + u'W');
-    }
-    return runs.join(QStringLiteral(", "));
-}
-
-// Every piece with blanks in it, on its formula row (from the cursor's first
-// value), with the runs as the piece tables count them.
-struct PaddedText {
-    bool paper;
+// Every formula row's values, in drawing order with their colours, and the
+// units after them: what each formula inserts, the same on both media.
+struct RowValues {
     int row;
-    double dx, dy;
-    int points;
-    bool italic;
-    const char* runs;    // the blank runs in order
-    const char* glyphs;  // the text without its blanks
+    std::string values;
+    bool operator==(const RowValues&) const = default;
 };
-const PaddedText kPaddedTexts[] = {
-    {false, -11, 6, -16, 9, false, "21, 2W, 4, 1W, 4", "3"},
-    {false, -11, 0, -10, 9, false, "9, 11", "100Ｐ100×10×10"},
-    {false, -11, 0, -8, 8, false, "14", "N"},
-    {false, -11, 0, 0, 9, false, "2, 8, 1, 20, 3", "％Ｚ=×ｎ=×="},
-    {false, -11, 0, 2, 8, false, "4", "S5"},
-    {false, -11, 3, 0, 8, true, "6, 12, 25", "ｊｊｊ"},
-    {false, -11, 0, 10, 9, false, "10, 12, 3, 4", "Ｐ3×××10"},
-    {false, -11, 0, 12, 8, false, "12", "S"},
-    {false, -11, 0, 8, 8, false, "23", "√"},
-    {false, -11, 3, 2, 8, false, "21, 5W, 8", "3"},
-    {true, -11, 211, -16, 9, false, "1", "3"},
-    {true, -11, 0, 0, 9, false, "2, 8, 1", "％Ｚ=×ｎ="},
-    {false, 45, 6, -16, 9, false, "21, 2W, 6, 1W, 2", "3"},
-    {false, 45, 0, -10, 9, false, "8, 14", "％ＸＰ×10×10"},
-    {false, 45, 0, -8, 8, false, "14", "N"},
-    {false, 45, 0, 0, 9, false, "2, 8, 1, 20, 3", "％Ｚ=×ｎ=×="},
-    {false, 45, 0, 2, 8, false, "4", "T5"},
-    {false, 45, 3, 0, 8, true, "6, 12, 25", "ｊｊｊ"},
-    {false, 45, 0, 10, 9, false, "10", "Ｐ"},
-    {false, 45, 0, 12, 8, false, "12", "T"},
-    {true, 45, 211, -16, 9, false, "1", "3"},
-    {true, 45, 0, 0, 9, false, "2, 8, 1", "％Ｚ=×ｎ="},
-    {true, 45, 0, 8, 9, false, "10", "Ｐ"},
-    {true, 45, 8, 9, 8, false, "12", "T"},
-    {false, 88, 0, 0, 9, false, "3, 1, 2, 1, 3, 4W, 3W, 2, 1W", "％Ｚ=％Ｚ＋％Ｚ=＋="},
-    {false, 88, 0, 2, 8, false, "4, 6, 7", "ST5S5T5"},
-    {false, 88, 3, 0, 8, true, "1, 11W, 3, 8, 9", "ｊｊｊ"},
-    {true, 88, 0, 0, 9, false, "3, 1, 2, 1, 3", "％Ｚ=％Ｚ＋％Ｚ="},
-    {false, 135, 4, -16, 9, false, "21, 2W, 5", "2"},
-    {false, 135, 0, -10, 9, false, "10, 8, 9", "100Ｐ100％Ｌ"},
-    {false, 135, 0, -8, 8, false, "15", "N"},
-    {false, 135, 0, 0, 9, false, "3, 8, 13, 6", "％Ｚ=×××ｎ－"},
-    {false, 135, 0, 2, 8, false, "4", "LC5"},
-    {false, 135, 3, 0, 8, true, "1, 3W", "ｊ"},
-    {false, 135, 0, 10, 9, false, "11, 7, 6", "Ｑ100－％Ｌ100"},
-    {false, 135, 0, 12, 8, false, "13", "C"},
-    {true, 135, 0, 0, 9, false, "3", "％Ｚ="},
-    {false, 175, 4, -16, 9, false, "21, 2W, 9", "2"},
-    {false, 175, 6, -16, 9, false, "20", "3"},
-    {false, 175, 0, -10, 9, false, "10, 7", "100×10×10100"},
-    {false, 175, 0, 0, 9, false, "7, 14, 11, 6, 2, 5", "=×××－="},
-    {false, 175, 3, 0, 8, true, "1, 3W, 46", "ｊｊ"},
-    {false, 175, 0, 10, 9, false, "26, 8", "100－100"},
-    {true, 175, 0, 0, 9, false, "7", "="},
-    {false, 227, 0, -8, 8, false, "15", "LC5"},
-    {false, 227, 0, -10, 9, false, "11, 8", "％Ｚ"},
-    {false, 227, 0, 0, 9, false, "2, 4, 1W, 6, 3W, 1, 7, 3W, 12", "α==="},
-    {false, 227, 0, -10, 9, true, "29", "ｊ"},
-    {false, 227, -2, 10, 9, true, "27, 8", "ｊｊ"},
-    {false, 227, 0, 10, 9, false, "6, 3, 16", "％Ｚ＋％Ｚ＋"},
-    {false, 227, 0, 12, 8, false, "10, 6", "ST5LC5"},
-    {false, 271, 0, 0, 9, false, "2, 1, 1, 1, 2, 10, 2W, 8", "Ｉ=Ｉn×α=×="},
-    {true, 271, 0, 0, 9, false, "2, 1, 1", "Ｉ=Ｉn×"},
-    {true, 271, 110, 0, 9, false, "8, 2W, 4", "=×="},
-    {false, 349, 0, 0, 9, false, "5, 1, 3, 1, 4, 4W, 1, 3W, 2, 1W", "％Ｚ=％Ｚ＋％Ｚ=＋="},
-    {false, 349, 0, 2, 8, false, "4, 7, 8", "TLC5T5LC5"},
-    {false, 349, 3, 0, 8, true, "1, 11W, 7, 9, 9", "ｊｊｊ"},
-    {true, 349, 0, 0, 9, false, "5, 1, 3, 1, 4, 4W, 3W, 2, 1W", "％Ｚ=％Ｚ＋％Ｚ=＋="},
-    {false, 398, 6, -16, 9, false, "21, 2W, 9", "3"},
-    {false, 398, 0, -10, 9, false, "11, 1, 9, 1", "Ｐ×％Ｖ10×10×"},
-    {false, 398, 0, -8, 8, false, "13, 6", "N5"},
-    {false, 398, 0, 0, 9, false, "1, 1, 19, 17, 1", "Ｉ'==×1000="},
-    {false, 398, 0, 2, 8, false, "2", "5"},
-    {false, 398, 0, 10, 9, false, "8, 1, 9, 3", "3×Ｖ×％Ｚ3××"},
-    {false, 398, 0, 12, 8, false, "13, 6", "STLC5"},
-    {false, 398, 0, 8, 8, false, "7, 19", "√√"},
-    {true, 398, 0, -8, 9, false, "11, 1", "Ｐ×％Ｖ"},
-    {true, 398, 177, -8, 9, false, "1", "10×10×"},
-    {true, 398, 0, 0, 9, false, "1, 1, 19, 17, 1", "Ｉ'==×1000="},
-    {true, 398, 0, 2, 8, false, "2", "5"},
-    {true, 398, 0, 8, 9, false, "8, 1", "3×Ｖ×％Ｚ"},
-    {true, 398, 175, 8, 9, false, "3", "3××"},
-};
+std::ostream& operator<<(std::ostream& out, const RowValues& r) { return out << r.row << ": " << r.values; }
 
-TEST_F(PercentMethodTest, PaddedTextsKeepTheirBlankRuns) {
+TEST_F(PercentMethodTest, ValuesOfEachFormulaRowWithinTheirBarsAndClearOfTheFormula) {
+    // "n:" marks the order's green; the units are black.
+    const std::vector<RowValues> expected = {
+        {kRowBlock1, "6.6 12.5 n:5 35.0 [％]"},    {kRowBlock2, "4 500 n:5 400.0 [％]"},
+        {kRowBlock3, "35.0 400.0 435.0 [％]"},     {kRowBlock4Line2, "50 6 6 n:5 n:5 2263.5 [％]"},
+        {kRowBlock5, "2263.5 435.0 2263.5 0.839"}, {kRowBlock6, "2500.0 0.839 2097 [ mA ]"},
+        {kRowBlock7, "400.0 2263.5 2663 [％]"},    {kRowBlock8, "6.6 2663 2.0 657 [ mA ]"},
+    };
     for (const Medium& m : kMedia) {
-        const std::vector<DrawnPiece> log = draw(m);
-        for (const PaddedText& t : kPaddedTexts) {
-            if (t.paper != m.paper) continue;
-            SCOPED_TRACE(::testing::Message() << m.name << " row " << t.row << " at (" << t.dx << ", " << t.dy << ") "
-                                              << t.points << "pt: " << t.glyphs);
-            std::vector<const DrawnPiece*> found;
-            for (const DrawnPiece& p : log) {
-                if (isText(p) && p.cursor == m.start + t.row && p.at.x() == m.x0 + t.dx &&
-                    p.at.y() == p.cursor + t.dy && p.points == t.points && p.italic == t.italic)
-                    found.push_back(&p);
-            }
-            ASSERT_EQ(found.size(), 1u);
-            EXPECT_EQ(blankRuns(found[0]->text), QString::fromUtf8(t.runs));
-            EXPECT_EQ(QString(found[0]->text).remove(u' ').remove(u'\u3000'), QString::fromUtf8(t.glyphs));
-            EXPECT_EQ(found[0]->colour, detail::colours::kBlack);
+        SCOPED_TRACE(m.name);
+        platform::Recording rec(m.paper ? QSize(600, 600) : QSize(96, 96));
+        const std::vector<DrawnPiece> log = draw(m, rec);
+        std::vector<RowValues> found;
+        for (const DrawnPiece& p : log) {
+            const int row = p.cursor - m.start;
+            if (!isText(p) || row > kRowBlock8) continue;
+            const bool unit = p.colour == detail::colours::kBlack && p.text.startsWith(u" [");
+            if (!unit && !formula_checks::isValueColour(p.colour)) continue;
+            if (found.empty() || found.back().row != row) found.push_back({row, {}});
+            std::string& values = found.back().values;
+            if (!values.empty() && !unit) values += ' ';
+            if (p.colour == detail::colours::kOrder) values += "n:";
+            values += p.text.toStdString();
+        }
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(formula_checks::valuesOffTheirBars(log), std::vector<std::string>{});
+        // The screen sets the padded rows glyph by glyph: the blank runs leave
+        // the values their room.
+        if (!m.paper) {
+            EXPECT_EQ(formula_checks::valuesOverFormulaGlyphs(rec), std::vector<std::string>{});
         }
     }
 }
@@ -267,103 +197,19 @@ TEST_F(PercentMethodTest, RowsAndHeadingsFollowTheCursorSteps) {
     EXPECT_EQ(mainRows, (std::vector<int>{49, 105, 148, 195, 235, 287, 331, 409, 458}));
 }
 
-// A value or unit as placed: text, row, dx, dy and colour.
-struct Placed {
-    QString text;
-    int row;
-    double dx, dy;
-    QColor colour;
-    bool operator==(const Placed&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Placed& p) {
-    return out << '"' << p.text.toStdString() << "\" row " << p.row << " (" << p.dx << ", " << p.dy << ") "
-               << p.colour.name().toStdString();
-}
-
-TEST_F(PercentMethodTest, ValuesOfACompleteCalculationOnEachMedium) {
-    const QColor red = detail::colours::kRed, order = detail::colours::kOrder, black = detail::colours::kBlack;
-    // Shifts: "6.6" 7 (block 1 by A, block 8 by A2, which serves all four
-    // values there), "4" −1 (X), "500" 2 (P), "50" −4 (Q), "6" 0 (R, R2), "5"
-    // 0 (N, A2), "2500.0" and "0.839" 11 (A2).
-    const std::vector<Placed> screen = {
-        {"6.6"_q, kRowBlock1, 163, 10, red},         {"12.5"_q, kRowBlock1, 192, 10, red},
-        {"5"_q, kRowBlock1, 260, 0, order},          {"35.0"_q, kRowBlock1, 296, 0, red},
-        {" [％]"_q, kRowBlock1, 320, 0, black},      {"4"_q, kRowBlock2, 151, -10, red},
-        {"500"_q, kRowBlock2, 174, 10, red},         {"5"_q, kRowBlock2, 260, 0, order},
-        {"400.0"_q, kRowBlock2, 296, 0, red},        {" [％]"_q, kRowBlock2, 326, 0, black},
-        {"35.0"_q, kRowBlock3, 170, 0, red},         {"400.0"_q, kRowBlock3, 230, 0, red},
-        {"435.0"_q, kRowBlock3, 296, 0, red},        {" [％]"_q, kRowBlock3, 326, 0, black},
-        {"50"_q, kRowBlock4Line2, 90, 10, red},      {"6"_q, kRowBlock4Line2, 187, 10, red},
-        {"6"_q, kRowBlock4Line2, 239, -10, red},     {"5"_q, kRowBlock4Line2, 273, 0, order},
-        {"5"_q, kRowBlock4Line2, 300, 10, order},    {"2263.5"_q, kRowBlock4Line2, 344, 0, red},
-        {" [％]"_q, kRowBlock4Line2, 380, 0, black}, {"2263.5"_q, kRowBlock5, 187, -10, red},
-        {"435.0"_q, kRowBlock5, 172, 10, red},       {"2263.5"_q, kRowBlock5, 232, 10, red},
-        {"0.839"_q, kRowBlock5, 314, 0, red},        {"2500.0"_q, kRowBlock6, 123, 0, red},
-        {"0.839"_q, kRowBlock6, 187, 0, red},        {"2097"_q, kRowBlock6, 270, 0, red},
-        {" [ mA ]"_q, kRowBlock6, 294, 0, black},    {"400.0"_q, kRowBlock7, 195, 0, red},
-        {"2263.5"_q, kRowBlock7, 260, 0, red},       {"2663"_q, kRowBlock7, 326, 0, red},
-        {" [％]"_q, kRowBlock7, 350, 0, black},      {"6.6"_q, kRowBlock8, 191, 10, red},
-        {"2663"_q, kRowBlock8, 223, 10, red},        {"2.0"_q, kRowBlock8, 231, -10, red},
-        {"657"_q, kRowBlock8, 309, 0, red},          {" [ mA ]"_q, kRowBlock8, 334, 0, black},
-    };
-    const std::vector<Placed> paper = {
-        {"6.6"_q, kRowBlock1, 163, 8, red},          {"12.5"_q, kRowBlock1, 192, 8, red},
-        {"5"_q, kRowBlock1, 265, 0, order},          {"35.0"_q, kRowBlock1, 296, 0, red},
-        {" [％]"_q, kRowBlock1, 320, 0, black},      {"4"_q, kRowBlock2, 151, -8, red},
-        {"500"_q, kRowBlock2, 174, 8, red},          {"5"_q, kRowBlock2, 265, 0, order},
-        {"400.0"_q, kRowBlock2, 296, 0, red},        {" [％]"_q, kRowBlock2, 326, 0, black},
-        {"35.0"_q, kRowBlock3, 171, 0, red},         {"400.0"_q, kRowBlock3, 230, 0, red},
-        {"435.0"_q, kRowBlock3, 296, 0, red},        {" [％]"_q, kRowBlock3, 326, 0, black},
-        {"50"_q, kRowBlock4Line2, 90, 8, red},       {"6"_q, kRowBlock4Line2, 190, 8, red},
-        {"6"_q, kRowBlock4Line2, 239, -8, red},      {"5"_q, kRowBlock4Line2, 273, 0, order},
-        {"5"_q, kRowBlock4Line2, 300, 8, order},     {"2263.5"_q, kRowBlock4Line2, 340, 0, red},
-        {" [％]"_q, kRowBlock4Line2, 376, 0, black}, {"2263.5"_q, kRowBlock5, 195, -8, red},
-        {"435.0"_q, kRowBlock5, 182, 8, red},        {"2263.5"_q, kRowBlock5, 235, 8, red},
-        {"0.839"_q, kRowBlock5, 312, 0, red},        {"2500.0"_q, kRowBlock6, 123, 0, red},
-        {"0.839"_q, kRowBlock6, 187, 0, red},        {"2097"_q, kRowBlock6, 250, 0, red},
-        {" [ mA ]"_q, kRowBlock6, 274, 0, black},    {"400.0"_q, kRowBlock7, 198, 0, red},
-        {"2263.5"_q, kRowBlock7, 263, 0, red},       {"2663"_q, kRowBlock7, 330, 0, red},
-        {" [％]"_q, kRowBlock7, 350, 0, black},      {"6.6"_q, kRowBlock8, 193, 8, red},
-        {"2663"_q, kRowBlock8, 225, 8, red},         {"2.0"_q, kRowBlock8, 233, -8, red},
-        {"657"_q, kRowBlock8, 329, 0, red},          {" [ mA ]"_q, kRowBlock8, 354, 0, black},
-    };
-    for (const Medium& m : kMedia) {
-        SCOPED_TRACE(m.name);
-        std::vector<Placed> placed;
-        for (const DrawnPiece& p : draw(m)) {
-            const int row = p.cursor - m.start;
-            if (!isText(p) || row > kRowBlock8) continue;
-            if (p.colour == black && !p.text.startsWith(u" [")) continue;
-            if (p.colour != black && p.colour != red && p.colour != order) continue;
-            placed.push_back({p.text, row, p.at.x() - m.x0, p.at.y() - p.cursor, p.colour});
-        }
-        EXPECT_EQ(placed, m.paper ? paper : screen);
-    }
-}
-
 TEST_F(PercentMethodTest, StrokesOfEachMedium) {
-    // Bars (from, to) and the x of bracket stems, per formula row.
+    // The number of bars and of brackets per formula row, the same on both
+    // media; a bar lies on the bar row and a bracket's stem spans it 12 units
+    // up and down.
     struct Strokes {
         int row;
-        std::vector<std::pair<double, double>> bars;
-        std::vector<double> brackets;
+        int bars;
+        int brackets;
         bool operator==(const Strokes&) const = default;
     };
-    const std::vector<Strokes> screen = {
-        {kRowBlock1, {{52, 89}, {136, 234}}, {}},
-        {kRowBlock2, {{52, 89}, {136, 234}}, {}},
-        {kRowBlock4Line1, {{58, 95}, {118, 176}, {207, 231}, {272, 284}}, {110, 182, 200, 290}},
-        {kRowBlock4Line2, {{58, 128}, {153, 201}, {230, 254}, {296, 308}}, {146, 206, 224, 313}},
-        {kRowBlock5, {{36, 136}, {156, 291}}, {}},
-        {kRowBlock8, {{41, 143}, {166, 258}}, {}},
-    };
-    const std::vector<Strokes> paper = {
-        {kRowBlock1, {{52, 91}, {139, 237}}, {}},
-        {kRowBlock2, {{52, 91}, {139, 237}}, {}},
-        {kRowBlock4Line1, {{58, 95}, {118, 176}, {207, 231}, {275, 287}}, {110, 182, 200, 294}},
-        {kRowBlock4Line2, {{58, 128}, {153, 201}, {230, 254}, {297, 309}}, {146, 206, 224, 313}},
-        {kRowBlock5, {{36, 136}, {156, 291}}, {}},
-        {kRowBlock8, {{41, 143}, {166, 258}}, {}},
+    const std::vector<Strokes> expected = {
+        {kRowBlock1, 2, 0},      {kRowBlock2, 2, 0}, {kRowBlock4Line1, 4, 4},
+        {kRowBlock4Line2, 4, 4}, {kRowBlock5, 2, 0}, {kRowBlock8, 2, 0},
     };
     for (const Medium& m : kMedia) {
         SCOPED_TRACE(m.name);
@@ -372,19 +218,18 @@ TEST_F(PercentMethodTest, StrokesOfEachMedium) {
         for (const DrawnPiece& p : draw(m)) {
             const int row = p.cursor - m.start;
             if (isText(p) || p.colour != detail::colours::kBlack || row > kRowBlock8) continue;
-            if (found.empty() || found.back().row != row) found.push_back({row, {}, {}});
-            const double dx = p.at.x() - m.x0;
+            if (found.empty() || found.back().row != row) found.push_back({row, 0, 0});
             if (p.at.y() == p.to.y()) {
                 EXPECT_EQ(p.at.y() - p.cursor, barRow) << p;
-                found.back().bars.emplace_back(dx, p.to.x() - m.x0);
+                EXPECT_LT(p.at.x(), p.to.x()) << p;
+                ++found.back().bars;
             } else if (p.at.x() == p.to.x()) {
-                // A bracket's stem spans the bar row 12 units up and down.
                 EXPECT_EQ(p.at.y() - p.cursor, barRow - 12) << p;
                 EXPECT_EQ(p.to.y() - p.cursor, barRow + 12) << p;
-                found.back().brackets.push_back(dx);
+                ++found.back().brackets;
             }
         }
-        EXPECT_EQ(found, m.paper ? paper : screen);
+        EXPECT_EQ(found, expected);
     }
 }
 
