@@ -89,6 +89,23 @@ std::vector<ValueLine> valueLines(const std::vector<DrawnPiece>& pieces, int fir
     return out;
 }
 
+// The fraction bars and the bracket stems of each formula line, as
+// "bars/stems".
+std::vector<ValueLine> strokeLines(const std::vector<DrawnPiece>& pieces, int firstCursor) {
+    std::vector<std::pair<int, std::pair<int, int>>> counts;
+    for (const DrawnPiece& p : pieces) {
+        if (p.kind != DrawnPiece::Kind::Line || p.colour != detail::colours::kBlack) continue;
+        const int line = p.cursor - firstCursor;
+        if (counts.empty() || counts.back().first != line) counts.push_back({line, {0, 0}});
+        if (p.at.y() == p.to.y()) ++counts.back().second.first;
+        if (p.at.x() == p.to.x()) ++counts.back().second.second;
+    }
+    std::vector<ValueLine> out;
+    for (const auto& [line, n] : counts)
+        out.push_back({line, std::to_string(n.first) + "/" + std::to_string(n.second)});
+    return out;
+}
+
 // The branch labels of the absorption section's first formulas (the
 // branches and their combination, above the shunt ratio's line `before`),
 // without their blanks and joined per line in drawing order: which branches
@@ -130,6 +147,7 @@ struct ConfigurationCase {
     bool paper;
     std::vector<ValueLine> values;
     std::vector<ValueLine> labels;
+    std::vector<ValueLine> strokes;
     int end;  // the cursor at the end of the absorption section, from the page's first cursor
 };
 
@@ -138,26 +156,42 @@ const std::vector<ConfigurationCase>& configurationCases() {
     const std::vector<ValueLine> branch2 = {{92, "6.9 300 13 5 5 9.8"}};
     const std::vector<ValueLine> capacitor2 = {{92, "6.9 300 5 9.8"}};
     const std::vector<ValueLine> combination = {{132, "5.43"}};
+    // Supply impedance, first branch, second branch (with reactor or
+    // without), combination, shunt ratio and the inflow section's voltage and
+    // current; the current after shunting and the branch line have none.
+    const std::vector<ValueLine> sourceStrokes = {{-16, "2/0"}};
+    const auto shuntAndInflowStrokes = [](int at) {
+        return std::vector<ValueLine>{{at, "2/0"}, {at + 73 + 38, "2/0"}, {at + 73 + 126, "2/0"}};
+    };
+    const std::vector<ValueLine> branch1Strokes = {{47, "6/4"}};
     static const std::vector<ConfigurationCase> cases = [&] {
         std::vector<ConfigurationCase> out;
         for (bool paper : {false, true}) {
             out.push_back({"HvL1C1", Configuration::HvL1C1, paper, kSource + branch1 + shuntAndInflow(101),
-                           std::vector<ValueLine>{{47, "LC5LC5"}}, 174});
+                           std::vector<ValueLine>{{47, "LC5LC5"}},
+                           sourceStrokes + branch1Strokes + shuntAndInflowStrokes(101), 174});
             out.push_back({"HvL2C2", Configuration::HvL2C2, paper,
                            kSource + branch1 + branch2 + combination + shuntAndInflow(186),
                            std::vector<ValueLine>{{47, "LC51LC51"}, {92, "LC52LC52"}, {132, "LC5LC51LC52LC51LC52"}},
+                           sourceStrokes + branch1Strokes + std::vector<ValueLine>{{92, "6/4"}, {132, "1/0"}} +
+                               shuntAndInflowStrokes(186),
                            259});
             out.push_back({"HvL1C2", Configuration::HvL1C2, paper,
                            kSource + branch1 + capacitor2 + combination + shuntAndInflow(186),
-                           std::vector<ValueLine>{{47, "LC51LC51"}, {92, "C52C52"}, {132, "LC5LC51C52LC51C52"}}, 259});
+                           std::vector<ValueLine>{{47, "LC51LC51"}, {92, "C52C52"}, {132, "LC5LC51C52LC51C52"}},
+                           sourceStrokes + branch1Strokes + std::vector<ValueLine>{{92, "4/0"}, {132, "1/0"}} +
+                               shuntAndInflowStrokes(186),
+                           259});
         }
         // The 12-pulse configuration checks none of the four: on screen two
         // branches combined, neither drawn as the second; paper keeps only
         // the supply impedance.
-        out.push_back({"12-pulse", Configuration::TwelvePulse, false,
-                       kSource + branch1 + std::vector<ValueLine>{{134, "5.43"}} + shuntAndInflow(188),
-                       std::vector<ValueLine>{{47, "LC51LC51"}, {134, "LC5LC51LC52LC51LC52"}}, 261});
-        out.push_back({"12-pulse", Configuration::TwelvePulse, true, kSource, {}, 54});
+        out.push_back(
+            {"12-pulse", Configuration::TwelvePulse, false,
+             kSource + branch1 + std::vector<ValueLine>{{134, "5.43"}} + shuntAndInflow(188),
+             std::vector<ValueLine>{{47, "LC51LC51"}, {134, "LC5LC51LC52LC51LC52"}},
+             sourceStrokes + branch1Strokes + std::vector<ValueLine>{{134, "1/0"}} + shuntAndInflowStrokes(188), 261});
+        out.push_back({"12-pulse", Configuration::TwelvePulse, true, kSource, {}, sourceStrokes, 54});
         return out;
     }();
     return cases;
@@ -186,6 +220,7 @@ TEST_F(DetailTest, OhmSectionsPerConfigurationAndMedium) {
         EXPECT_EQ(valueLines(s.pieces, origin.y), c.values);
         const bool inflow = c.values.size() > 1;
         EXPECT_EQ(branchLabels(s.pieces, origin.y, inflow ? c.end - 73 : 1000), c.labels);
+        EXPECT_EQ(strokeLines(s.pieces, origin.y), c.strokes);
         EXPECT_EQ(formula_checks::valuesOffTheirBars(s.pieces), std::vector<std::string>{});
         if (!c.paper) {
             EXPECT_EQ(formula_checks::valuesOverFormulaGlyphs(rec), std::vector<std::string>{});

@@ -572,13 +572,20 @@ TEST_F(PercentMethodTest, EmptyValuesKeepTheRunningShift) {
     for (const Case& c : cases) {
         for (const Medium& m : kMedia) {
             SCOPED_TRACE(::testing::Message() << c.what << ", " << m.name);
+            const double denominator = m.paper ? 8 : 10;
+            // The bases of the current and of the impedance under it, from
+            // the complete texts, whose "6.6" shifts block 8 by 7.
             percentTexts();
+            const std::vector<DrawnPiece> complete = draw(m);
+            const std::optional<double> current = dxOf(complete, m, "657"_q, kRowBlock8, 0);
+            const std::optional<double> impedance = dxOf(complete, m, "2663"_q, kRowBlock8, denominator);
+            ASSERT_TRUE(current && impedance);
             c.change(*Form1);
             const std::vector<DrawnPiece> log = draw(m);
-            EXPECT_EQ(dxOf(log, m, "657"_q, kRowBlock8, 0), (m.paper ? 336 : 316) - c.shift);
-            EXPECT_EQ(dxOf(log, m, "2663"_q, kRowBlock8, m.paper ? 8 : 10), (m.paper ? 232 : 230) - c.shift);
-            // The unit follows the current without the shift.
-            EXPECT_EQ(dxOf(log, m, " [ mA ]"_q, kRowBlock8, 0), (m.paper ? 336 : 316) + 18);
+            EXPECT_EQ(dxOf(log, m, "657"_q, kRowBlock8, 0), *current + 7 - c.shift);
+            EXPECT_EQ(dxOf(log, m, "2663"_q, kRowBlock8, denominator), *impedance + 7 - c.shift);
+            // The unit follows the current's base at 6 a byte, without the shift.
+            EXPECT_EQ(dxOf(log, m, " [ mA ]"_q, kRowBlock8, 0), *current + 7 + 18);
         }
     }
 }
@@ -592,16 +599,25 @@ TEST_F(PercentMethodTest, ReceivingVoltageShiftsTheFourValuesOfTheInflowCurrent)
     for (const Case& c : cases) {
         for (const Medium& m : kMedia) {
             SCOPED_TRACE(::testing::Message() << c.vs << ", " << m.name);
+            const double numerator = m.paper ? -8 : -10, denominator = m.paper ? 8 : 10;
+            // The bases of the four values, from the complete texts, whose
+            // "6.6" shifts them by 7.
+            percentTexts();
+            const std::vector<DrawnPiece> complete = draw(m);
+            const std::optional<double> voltage = dxOf(complete, m, "6.6"_q, kRowBlock8, denominator);
+            const std::optional<double> impedance = dxOf(complete, m, "2663"_q, kRowBlock8, denominator);
+            const std::optional<double> rate = dxOf(complete, m, "2.0"_q, kRowBlock8, numerator);
+            const std::optional<double> current = dxOf(complete, m, "657"_q, kRowBlock8, 0);
+            ASSERT_TRUE(voltage && impedance && rate && current);
             const QString vs = QString::fromUtf8(c.vs);
             Form1->st_vs = vs;
             Form1->st_pctII5 = "1234"_q;
             const std::vector<DrawnPiece> log = draw(m);
-            const double numerator = m.paper ? -8 : -10, denominator = m.paper ? 8 : 10;
-            EXPECT_EQ(dxOf(log, m, vs, kRowBlock8, denominator), (m.paper ? 200 : 198) - c.shift);
-            EXPECT_EQ(dxOf(log, m, "2663"_q, kRowBlock8, denominator), (m.paper ? 232 : 230) - c.shift);
-            EXPECT_EQ(dxOf(log, m, "2.0"_q, kRowBlock8, numerator), (m.paper ? 240 : 238) - c.shift);
-            EXPECT_EQ(dxOf(log, m, "1234"_q, kRowBlock8, 0), (m.paper ? 336 : 316) - c.shift);
-            EXPECT_EQ(dxOf(log, m, " [ mA ]"_q, kRowBlock8, 0), (m.paper ? 336 : 316) + 24);
+            EXPECT_EQ(dxOf(log, m, vs, kRowBlock8, denominator), *voltage + 7 - c.shift);
+            EXPECT_EQ(dxOf(log, m, "2663"_q, kRowBlock8, denominator), *impedance + 7 - c.shift);
+            EXPECT_EQ(dxOf(log, m, "2.0"_q, kRowBlock8, numerator), *rate + 7 - c.shift);
+            EXPECT_EQ(dxOf(log, m, "1234"_q, kRowBlock8, 0), *current + 7 - c.shift);
+            EXPECT_EQ(dxOf(log, m, " [ mA ]"_q, kRowBlock8, 0), *current + 7 + 24);
         }
     }
 }
