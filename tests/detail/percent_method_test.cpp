@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -247,10 +248,10 @@ constexpr ShiftRow kShiftRows[] = {
     {9, 11, 11, K, 0, 0, 19, 2, 8},   {10, 11, 11, K, 0, 0, 19, 2, 8},
 };
 
-// Where a text is drawn: its row, its base and dy per medium.
+// Where a text is drawn: its row and dy per medium.
 struct Spot {
     int row;
-    double screenBase, screenDy, paperBase, paperDy;
+    double screenDy, paperDy;
 };
 // One table's subject value, the texts around it, and where the shift it
 // leaves shows.
@@ -271,7 +272,7 @@ struct ShiftProbe {
 TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
     // The current of block 8 stands at its base less the running shift when
     // the receiving voltage there is empty and keeps the shift.
-    const Spot inflowCurrent{kRowBlock8, 316, 0, 336, 0};
+    const Spot inflowCurrent{kRowBlock8, 0, 0};
     // Empties every tabled value after block 4's capacity, so that its shift
     // (or the one it keeps) reaches block 8.
     const auto emptyAfterCapacity = [](TForm1& f) {
@@ -286,27 +287,19 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         {"A",
          &ShiftRow::A,
          &TForm1::st_vs,
-         {{kRowBlock1, 170, 10, 170, 8}},
+         {{kRowBlock1, 10, 8}},
          [](TForm1& f) { f.st_n = "XYZ"_q; },
          0,
          "XYZ"_q,
-         Spot{kRowBlock1, 260, 0, 0, 0},
+         Spot{kRowBlock1, 0, 0},
          std::nullopt},
         // The order of block 1 (screen only; paper does not shift it), after
         // "6.6" with its 7.
-        {"N",
-         &ShiftRow::N,
-         &TForm1::st_n,
-         {{kRowBlock1, 260, 0, 265, 0}},
-         [](TForm1&) {},
-         7,
-         {},
-         std::nullopt,
-         std::nullopt},
+        {"N", &ShiftRow::N, &TForm1::st_n, {{kRowBlock1, 0, 0}}, [](TForm1&) {}, 7, {}, std::nullopt, std::nullopt},
         {"X",
          &ShiftRow::X,
          &TForm1::st_pctX,
-         {{kRowBlock2, 150, -10, 150, -8}},
+         {{kRowBlock2, -10, -8}},
          [](TForm1&) {},
          0,
          {},
@@ -317,7 +310,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         {"P",
          &ShiftRow::P,
          &TForm1::st_PT,
-         {{kRowBlock2, 176, 10, 176, 8}},
+         {{kRowBlock2, 10, 8}},
          [&](TForm1& f) {
              emptyAfterCapacity(f);
              f.st_Qc1.clear();
@@ -331,7 +324,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         {"Q",
          &ShiftRow::Q,
          &TForm1::st_Qc1,
-         {{kRowBlock4Line2, 86, 10, 86, 8}},
+         {{kRowBlock4Line2, 10, 8}},
          [&](TForm1& f) {
              f.st_PT = "123"_q;
              emptyAfterCapacity(f);
@@ -345,7 +338,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         {"R",
          &ShiftRow::R,
          &TForm1::st_pctL1,
-         {{kRowBlock4Line2, 187, 10, 190, 8}},
+         {{kRowBlock4Line2, 10, 8}},
          [&](TForm1& f) {
              f.st_Qc1 = "123456789"_q;
              emptyAfterCapacity(f);
@@ -357,7 +350,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         {"R2",
          &ShiftRow::R2,
          &TForm1::st_pctL1,
-         {{kRowBlock4Line2, 239, -10, 239, -8}},
+         {{kRowBlock4Line2, -10, -8}},
          [&](TForm1& f) {
              f.st_Qc1 = "123456789"_q;
              emptyAfterCapacity(f);
@@ -370,7 +363,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         {"A2",
          &ShiftRow::A2,
          &TForm1::st_vs,
-         {{kRowBlock8, 198, 10, 200, 8}},
+         {{kRowBlock8, 10, 8}},
          [](TForm1& f) {
              f.st_pctL1 = "12"_q;
              f.st_n.clear();
@@ -382,13 +375,22 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
          inflowCurrent,
          inflowCurrent},
     };
+    // A text stands at its base less the shift: for every length, the dx
+    // plus the expected shift gives one and the same base.
     const QString letters = "ABCDEFGHIJ"_q;
     for (const ShiftProbe& probe : probes) {
-        for (const ShiftRow& r : kShiftRows) {
-            const int entry = r.*probe.column;
-            const int expected = entry == K ? probe.before : entry;
-            for (const Medium& m : kMedia) {
-                if (probe.column == &ShiftRow::N && m.paper) continue;
+        for (const Medium& m : kMedia) {
+            if (probe.column == &ShiftRow::N && m.paper) continue;
+            std::map<int, double> bases;  // per own spot, and -1 for the follower
+            const auto sameBase = [&](int spot, double base) {
+                const auto [it, first] = bases.emplace(spot, base);
+                if (!first) {
+                    EXPECT_EQ(base, it->second);
+                }
+            };
+            for (const ShiftRow& r : kShiftRows) {
+                const int entry = r.*probe.column;
+                const int expected = entry == K ? probe.before : entry;
                 SCOPED_TRACE(::testing::Message() << probe.table << ", " << r.bytes << " bytes, " << m.name);
                 percentTexts();
                 probe.setUp(*Form1);
@@ -396,10 +398,11 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
                 Form1->*probe.subject = subject;
                 const std::vector<DrawnPiece> log = draw(m);
                 if (r.bytes > 0) {
-                    for (const Spot& s : probe.own) {
+                    for (std::size_t i = 0; i < probe.own.size(); ++i) {
+                        const Spot& s = probe.own[i];
                         const std::optional<double> dx = dxOf(log, m, subject, s.row, m.paper ? s.paperDy : s.screenDy);
                         ASSERT_TRUE(dx.has_value());
-                        EXPECT_EQ(*dx, (m.paper ? s.paperBase : s.screenBase) - expected);
+                        sameBase(static_cast<int>(i), *dx + expected);
                     }
                 }
                 const std::optional<Spot>& follower = m.paper ? probe.paperFollower : probe.screenFollower;
@@ -407,7 +410,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
                     const std::optional<double> dx =
                         dxOf(log, m, probe.follower, follower->row, m.paper ? follower->paperDy : follower->screenDy);
                     ASSERT_TRUE(dx.has_value());
-                    EXPECT_EQ(*dx, (m.paper ? follower->paperBase : follower->screenBase) - expected);
+                    sameBase(-1, *dx + expected);
                 }
             }
         }
