@@ -395,7 +395,8 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     }
 
     // The appliance rows, every cell copied, empty ones too: the name, maker
-    // and model shrink to their cells; the numbers go in as the grid shows them.
+    // and model shrink to their cells; the numbers go in as numbers shown as
+    // the grid shows them, without its padding.
     const platform::StringGrid* kiki = form.StringGrid1;
     for (int n = 0; n < applianceRows; ++n) {
         const int row = firstApplianceRow + n;
@@ -415,15 +416,15 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
         steps.step();
     }
 
-    // The totals: L holds the sheet-1 totals as texts; the orders hold numbers
-    // shown with one decimal, the verdicts "要" in red and "否" in black.
+    // The totals: L as the grid shows them; the orders shown with one decimal,
+    // the verdicts "要" in red and "否" in black.
     const platform::StringGrid* totals = form.StringGrid2;
     for (int n = 0; n < totalsRows; ++n) {
         const int row = firstTotalsRow + n;
         putText(sheet.range(address('L', row)), totals->cell(colTotalsValue, n));
         steps.step();
         for (int order = 0; order < orderCount; ++order)
-            putNumberOrText(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
+            putText(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
         steps.step();
         for (int order = 0; order < orderCount; ++order)
             colourVerdict(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
@@ -437,7 +438,7 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     // The upper limits.
     const platform::StringGrid* limits = form.StringGrid3;
     for (int order = 0; order < orderCount; ++order)
-        putNumberOrText(orderCell(sheet, order, upperLimitRow), limits->cell(colJougenFirstOrder + order, 0));
+        putText(orderCell(sheet, order, upperLimitRow), limits->cell(colJougenFirstOrder + order, 0));
     steps.step();
     for (int order = 0; order < orderCount; ++order)
         orderCell(sheet, order, upperLimitRow).setNumberFormatLocal(resultFormat);

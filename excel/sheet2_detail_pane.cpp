@@ -170,13 +170,11 @@ void writeResultTable(const TForm1& form, Worksheet& sheet, ProgressSteps& steps
             if (staleTwelvePulse && (gridRow == rowTeigengoIn || gridRow == rowTaisakuYouhi)) text.clear();
 
             Range range = sheet.range(QLatin1String(orderColumns[order]) + QString::number(firstResultRow + gridRow));
-            if (gridRow == rowTaisakuYouhi) {
-                putText(range, text);
+            putText(range, text);
+            if (gridRow == rowTaisakuYouhi)
                 colourVerdict(range, text);
-            } else {
-                putNumberOrText(range, text);
+            else
                 range.setNumberFormatLocal(QStringLiteral("#,###.0"));
-            }
 
             // The table's steps are spread evenly over its cells.
             ++written;

@@ -28,7 +28,7 @@ struct Write {
     bool wrap = false;
     std::optional<QString> text = {};
     bool topLine = false;
-    // A cell given a number format holds a number where its text reads as one.
+    // The cell's own number format, over the one its number would get.
     const char* numberFormat = nullptr;
     bool sameStep = false;  // part of the progress step of the write before it
 };

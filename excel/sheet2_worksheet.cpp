@@ -264,12 +264,7 @@ void apply(Worksheet& sheet, const Write& w) {
     if (w.align) range.setHorizontalAlignment(*w.align);
     if (w.shrink) range.setShrinkToFit(true);
     if (w.wrap) range.setWrapText(true);
-    if (w.text) {
-        if (w.numberFormat)
-            putNumberOrText(range, *w.text);
-        else
-            putText(range, *w.text);
-    }
+    if (w.text) putText(range, *w.text);
     if (w.topLine) range.setBorderWeight(Edge::Top, BorderWeight::Thin);
     if (w.numberFormat) range.setNumberFormatLocal(QString::fromLatin1(w.numberFormat));
 }

@@ -80,24 +80,47 @@ void colourVerdict(platform::Range range, const QString& text) {
     if (text == QStringLiteral("否")) range.setFontColorIndex(platform::ColorIndex::Black);
 }
 
-std::optional<double> numberFromText(const QString& text) {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString plain = text.trimmed().remove(u',');
-    if (!decimal.match(plain).hasMatch()) return std::nullopt;
+std::optional<CellNumber> cellNumber(const QString& text) {
+    static const QRegularExpression decimal(
+        QStringLiteral("^([+-]?)(0|[1-9][0-9]{0,2}(?:,[0-9]{3})+|[1-9][0-9]*)(?:\\.([0-9]+))?$"));
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\u3000'; };
+    while (first < end && blank(text[first])) ++first;
+    while (end > first && blank(text[end - 1])) --end;
+    const QRegularExpressionMatch match = decimal.match(QStringView(text).mid(first, end - first));
+    if (!match.hasMatch()) return std::nullopt;
+
+    // A number holds 15 significant digits; a longer text keeps all of its own.
+    const QString whole = match.captured(2).remove(u',');
+    const QString fraction = match.captured(3);
+    static const QRegularExpression significant(QStringLiteral("[1-9]([0-9]*[1-9])?"));
+    if (significant.match(whole + fraction).capturedLength() > 15) return std::nullopt;
+
+    double value = 0;
     try {
-        return platform::toFloat(plain);
+        value = platform::toFloat(match.captured(1) + whole + (fraction.isEmpty() ? QString() : u'.' + fraction));
     } catch (const platform::ConversionError&) {
-        return std::nullopt;  // too large for a number: stays a text
+        return std::nullopt;  // too large for a number
     }
+    QString format = match.captured(2).contains(u',') ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (!fraction.isEmpty()) format += u'.' + QString(fraction.size(), u'0');
+    return CellNumber{value, format};
 }
 
-void putText(platform::Range range, const QString& text) { range.setValue(text); }
-
-void putNumberOrText(platform::Range range, const QString& text) {
-    if (const auto number = numberFromText(text))
-        range.setValue(*number);
-    else
+void putText(platform::Range range, const QString& text) {
+    const std::optional<CellNumber> number = cellNumber(text);
+    if (!number) {
         range.setValue(text);
+        return;
+    }
+    range.setValue(number->value);
+    const platform::CellRect& block = range.rect();
+    platform::Worksheet& sheet = range.worksheet();
+    for (int row = block.top; row <= block.bottom; ++row)
+        for (int col = block.left; col <= block.right; ++col)
+            if (!sheet.cellAt(row, col)->format.numberFormat)
+                sheet.cells(row + 1, col + 1).setNumberFormatLocal(number->format);
 }
 
 }  // namespace excel

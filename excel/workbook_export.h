@@ -82,15 +82,23 @@ QString withoutKV(QString juden);
 // A verdict cell: "要" red, "否" black, any other text left uncoloured.
 void colourVerdict(platform::Range range, const QString& text);
 
-// Cell values. Every text goes in as a string exactly as the program shows it
-// (never as a formula or a date); only a cell that is given a number format
-// holds a number, when its text reads as one, so that the format can act.
+// Cell values, by one rule for every cell, as a spreadsheet takes in what is
+// typed into it: blanks around the text (ASCII and ideographic) trimmed and the
+// thousands separators between groups of three digits removed, a plain decimal
+// (an optional sign, no leading zero, digits after a point) is a number; every
+// other text ("05", ".5", "3-1", a date, "=SUM(A1)") stays a string exactly as
+// the program shows it, never a formula or a date. A number gets a number
+// format that shows it as its text did: the same decimals, separators where
+// the text had them; a cell that already has a number format keeps it.
 void putText(platform::Range range, const QString& text);
-// For the cells that are given a number format.
-void putNumberOrText(platform::Range range, const QString& text);
-// The number a text reads as for putNumberOrText: blanks around it trimmed, every
-// "," removed, then an optional sign and decimal digits with an optional point
-// (".5" and "5." included, no exponent). Empty when it reads as none.
-std::optional<double> numberFromText(const QString& text);
+
+// A text that reads as a number: the number and the format that shows it.
+struct CellNumber {
+    double value;
+    QString format;
+};
+// Empty for a text that stays a string, and for one with more than 15
+// significant digits, which a number cannot hold as they stand.
+std::optional<CellNumber> cellNumber(const QString& text);
 
 }  // namespace excel

@@ -98,6 +98,7 @@ class Range {
 public:
     Range(Worksheet* sheet, const CellRect& rect) : sheet_(sheet), rect_(rect) {}
     const CellRect& rect() const { return rect_; }
+    Worksheet& worksheet() const { return *sheet_; }
 
     void setValue(const QString& text);  // every cell holds the text (a string, never a formula)
     void setValue(double number);        // every cell holds the number

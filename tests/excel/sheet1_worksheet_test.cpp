@@ -75,7 +75,8 @@ TEST_F(Sheet1WorksheetTest, CopiedTextsAndFixedPiecesPerCase) {
     struct Expect {
         const char* cell;
         const char* value;
-        const char* type;  // "s" a string, "n" a number
+        const char* type;              // "s" a string, "n" a number
+        const char* format = nullptr;  // the number format a number is shown in
     };
     struct Case {
         const char* name;
@@ -88,10 +89,10 @@ TEST_F(Sheet1WorksheetTest, CopiedTextsAndFixedPiecesPerCase) {
          {
              {"C4", "株式会社サンプル", "s"},
              {"F4", "ビル", "s"},
-             {"I4", "22", "s"},
+             {"I4", "22", "n", "0"},
              {"J4", "kV", "s"},
              {"M4", "①       350 kW", "s"},
-             {"Q4", "1.0", "s"},  // β as the program shows it
+             {"Q4", "1", "n", "0.0"},  // β shown as the program shows it
              {"U2", "2025/07/25", "s"},
              {"U3", "3-1", "s"},
              {"U4", "2025/08/01", "s"},
@@ -100,15 +101,16 @@ TEST_F(Sheet1WorksheetTest, CopiedTextsAndFixedPiecesPerCase) {
              {"B39", "■　Ⅰ．高圧受電　　　■　Ⅲ．進相コンデンサが全て直列リアクトル付", "s"},
              {"B40", "■　Ⅱ．ビル　　　　 　　■　Ⅳ．換算係数Ki=1.8を超過する機器なし 　　", "s"},
              {"B41", "■　Ⅴ．高調波発生機器比率35％以下（④の合計値／①×100≦35％）", "s"},
-             // The appliance rows: copied unchanged, an unnamed row like any other.
+             // The appliance rows: figures as numbers shown as the grid shows
+             // them without its padding, texts unchanged, an unnamed row like any other.
              {"B13", "=SUM(A1)", "s"},
-             {"G13", "    100.00", "s"},
+             {"G13", "100", "n", "0.00"},
              {"O13", "-    ", "s"},
-             {"I14", "1,234.00", "s"},
-             {"A13", "1", "s"},
-             {"A32", "20", "s"},
-             // The totals: L keeps its texts; the orders are numbers where they read as one.
-             {"L33", "1234.5", "s"},
+             {"I14", "1234", "n", "#,##0.00"},
+             {"A13", "1", "n", "0"},
+             {"A32", "20", "n", "0"},
+             // The totals: numbers where they read as one, the verdicts texts.
+             {"L33", "1234.5", "n", "0.0"},
              {"L36", "要", "s"},
              {"O33", "1234.5", "n"},
              {"P33", "0", "n"},
@@ -122,7 +124,7 @@ TEST_F(Sheet1WorksheetTest, CopiedTextsAndFixedPiecesPerCase) {
          [](Sheet1WorksheetTest& t) { t.emptyProject(); },
          {
              {"C4", "", ""},
-             {"I4", "6.6", "s"},
+             {"I4", "6.6", "n", "0.0"},
              {"M4", "①        kW", "s"},
              {"U2", "　　年　　月　　日", "s"},
              {"U3", "", ""},
@@ -146,6 +148,9 @@ TEST_F(Sheet1WorksheetTest, CopiedTextsAndFixedPiecesPerCase) {
             if (*e.type) {
                 EXPECT_EQ(read.type(1, at), QLatin1String(e.type)) << e.cell;
             }
+            if (e.format) {
+                EXPECT_EQ(read.cell(1, at)[QStringLiteral("format")].toString(), QLatin1String(e.format)) << e.cell;
+            }
         }
     }
 }
@@ -165,7 +170,8 @@ TEST_F(Sheet1WorksheetTest, VerdictsAreColouredAndResultsShownWithOneDecimal) {
         EXPECT_EQ(read.cell(1, QString::fromLatin1(cell))[QStringLiteral("format")].toString(),
                   QStringLiteral("#,###.0"))
             << cell;
-    for (const char* cell : {"L33", "N33", "O32", "O40"})
+    EXPECT_EQ(read.cell(1, QStringLiteral("L33"))[QStringLiteral("format")].toString(), QStringLiteral("0.0"));
+    for (const char* cell : {"N33", "O32", "O40"})
         EXPECT_EQ(read.cell(1, QString::fromLatin1(cell))[QStringLiteral("format")].toString(),
                   QStringLiteral("General"))
             << cell;

@@ -82,7 +82,7 @@ public:
         for (int col = firstCol; col <= lastCol; ++col)
             for (int row = top; row <= bottom; ++row) {
                 const QString at = columnName(col) + QString::number(row);
-                if (!read.value(sheet2, at).isEmpty()) values[at] = read.value(sheet2, at);
+                if (!read.value(sheet2, at).isEmpty()) values[at] = read.shown(sheet2, at);
             }
         return values;
     }
@@ -247,6 +247,10 @@ TEST_F(Sheet2WorksheetTest, CircuitDataBoxesPerPatternAndConfiguration) {
         Values expected = shortCircuit;
         expected.insert(c.boxes.begin(), c.boxes.end());
         EXPECT_EQ(valuesIn(read, colI, colL, 8, 42), expected);
+        // The figures are numbers, the captions, titles, units and prefixed
+        // capacitor rows texts.
+        for (const auto& [cell, text] : expected)
+            EXPECT_EQ(read.type(sheet2, cell), excel::cellNumber(text) ? q("n") : q("s")) << cell.toStdString();
     }
 }
 
@@ -350,11 +354,15 @@ TEST_F(Sheet2WorksheetTest, FrameHeaderAndReceptionBoxPerCase) {
         c.setUp(form);
         configure(Pattern::A, Configuration::HvL1C1);
         const ReadWorkbook read = build();
+        // The figures are numbers shown as typed, the other texts strings.
         for (const auto& [cell, text] : c.cells) {
-            EXPECT_EQ(read.value(sheet2, cell), text) << cell.toStdString();
+            EXPECT_EQ(read.shown(sheet2, cell), text) << cell.toStdString();
             if (!text.isEmpty()) {
-                EXPECT_EQ(read.type(sheet2, cell), q("s")) << cell.toStdString();
+                EXPECT_EQ(read.type(sheet2, cell), excel::cellNumber(text) ? q("n") : q("s")) << cell.toStdString();
             }
+        }
+        if (c.cells.at(q("L4")) == u"22") {
+            for (const char* cell : {"L4", "Q4", "V4"}) EXPECT_EQ(read.type(sheet2, cell), q("n")) << cell;
         }
     }
 
@@ -505,7 +513,7 @@ TEST_F(Sheet2WorksheetTest, PatternBFormulaWithTheNumbersOfTheFifthOrder) {
         {"X26", "300"},
         {"N27", "In'="},
         {"Y27", "×"},
-        {"Z27", "1351.3"},
+        {"Z27", "1,351"},
         {"O29", "5"},
         {"P29", "0.35"},
         {"P30", "100"},
@@ -522,18 +530,23 @@ TEST_F(Sheet2WorksheetTest, PatternBFormulaWithTheNumbersOfTheFifthOrder) {
         {"P33", "In' ="},
         {"R33", "  0.123 ×　1351.3   (mA)"},
         {"P36", "In' ="},
-        {"R36", "1166"},
+        {"R36", "1,166"},
         {"U36", "( mA )"},
         {"O42", "※詳細計算した高調波流出電流の判定は下記になります。"},
     });
     EXPECT_EQ(valuesIn(read, colN, colAB, 8, 42), expected);
 
-    // Only In and In' are numbers, shown without decimals; "10,000" stays a text.
+    // In and In' are numbers shown without decimals; the other figures are
+    // numbers shown as their texts; the signs and the ratio line are texts.
     EXPECT_EQ(read.type(sheet2, "Z27"), q("n"));
     EXPECT_EQ(attr(read, "Z27", "format"), q("#,###"));
     EXPECT_EQ(read.type(sheet2, "R36"), q("n"));
     EXPECT_EQ(attr(read, "R36", "format"), q("#,###"));
-    for (const char* cell : {"X25", "T25", "P29", "R33"}) {
+    for (const auto& [cell, format] : {std::pair{"X25", "#,##0"}, {"T25", "0"}, {"P29", "0.00"}, {"V26", "0"}}) {
+        EXPECT_EQ(read.type(sheet2, cell), q("n")) << cell;
+        EXPECT_EQ(attr(read, cell, "format"), q(format)) << cell;
+    }
+    for (const char* cell : {"R25", "U25", "W25", "R29", "R33"}) {
         EXPECT_EQ(read.type(sheet2, cell), q("s")) << cell;
         EXPECT_EQ(attr(read, cell, "format"), q("General")) << cell;
     }
@@ -629,13 +642,13 @@ TEST_F(Sheet2WorksheetTest, ResultTableFromTheSheet2Grid) {
             const QString cell = at(i, row);
             SCOPED_TRACE(cell.toStdString());
             const QString text = q(rows[row][i]);
-            const std::optional<double> number = excel::numberFromText(text);
+            const std::optional<excel::CellNumber> number = excel::cellNumber(text);
             if (row < 3) {
                 EXPECT_EQ(read.cell(sheet2, cell)[QStringLiteral("format")].toString(), q("#,###.0"));
                 if (!text.isEmpty()) {
                     EXPECT_EQ(read.type(sheet2, cell), number ? q("n") : q("s"));
                 }
-                EXPECT_EQ(read.value(sheet2, cell), number ? QString::number(*number, 'g', 15) : text);
+                EXPECT_EQ(read.value(sheet2, cell), number ? QString::number(number->value, 'g', 15) : text);
             } else {
                 EXPECT_EQ(read.value(sheet2, cell), text);
                 const QString colour = read.font(sheet2, cell)[QStringLiteral("color")].toString();

@@ -2,6 +2,7 @@
 // so that tests judge the file as another spreadsheet program sees it.
 #pragma once
 
+#include "platform/numbers.h"
 #include "platform/workbook.h"
 #include "support/qstring_text.h"
 
@@ -35,6 +36,14 @@ struct ReadWorkbook {
         if (v.isDouble()) return QString::number(v.toDouble(), 'g', 15);
         return v.toString();
     }
+    // What a reader sees: a number in its number format, a string as it stands.
+    QString shown(int sheetIndex, const QString& address) const {
+        const QJsonObject c = cell(sheetIndex, address);
+        const QJsonValue v = c[QStringLiteral("value")];
+        if (!v.isDouble()) return v.toString();
+        const QString format = c[QStringLiteral("format")].toString();
+        return format == u"General" ? platform::floatToStr(v.toDouble()) : platform::formatFloat(format, v.toDouble());
+    }
     QString type(int sheetIndex, const QString& address) const {
         return cell(sheetIndex, address)[QStringLiteral("type")].toString();
     }
@@ -51,12 +60,8 @@ struct ReadWorkbook {
     }
 };
 
-// Saves the workbook into `folder` and reads it back; fails the test when
-// either does not work.
-inline ReadWorkbook saveAndRead(const platform::Workbook& book, const QTemporaryDir& folder,
-                                const QString& name = QStringLiteral("book.xlsx")) {
-    const QString path = folder.filePath(name);
-    book.save(path);
+// Reads the workbook file at `path`; fails the test when it cannot be read.
+inline ReadWorkbook readWorkbookFile(const QString& path) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(SELVANE_SOURCE_DIR "/tests/excel/read_workbook.py"), path});
@@ -66,4 +71,13 @@ inline ReadWorkbook saveAndRead(const platform::Workbook& book, const QTemporary
     const QJsonDocument doc = QJsonDocument::fromJson(python.readAllStandardOutput(), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     return {doc.object()};
+}
+
+// Saves the workbook into `folder` and reads it back; fails the test when
+// either does not work.
+inline ReadWorkbook saveAndRead(const platform::Workbook& book, const QTemporaryDir& folder,
+                                const QString& name = QStringLiteral("book.xlsx")) {
+    const QString path = folder.filePath(name);
+    book.save(path);
+    return readWorkbookFile(path);
 }
