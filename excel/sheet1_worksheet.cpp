@@ -1,10 +1,9 @@
 // The first worksheet: sheet 1 of the calculation ("<様式-1>") on columns A to
-// V and rows 1 to 51, copied from the main window's controls and grids as
-// they stand, with the fixed texts and the frame lines of the form. Each group
-// of cell operations is one step of the progress bar.
+// V and rows 1 to 51, copied from the header and the tables of sheet 1 as the
+// main window shows them, with the fixed texts and the frame lines of the
+// form. Each group of cell operations is one step of the progress bar.
 #include "excel/workbook_export.h"
 
-#include "mainwindow/BREVALD.h"
 #include "platform/fonts.h"
 
 #include <span>
@@ -19,15 +18,15 @@ using platform::Worksheet;
 
 namespace {
 
-// Places in the main window's grids.
-constexpr int applianceRows = 20;       // StringGrid1 rows 0 .. 19
+// Places in the tables of sheet 1.
+constexpr int applianceRows = 20;       // appliance rows 0 .. 19
 constexpr int firstApplianceRow = 13;   // worksheet row of grid row 0
-constexpr int colFirstGridOrder = 13;   // StringGrid1: outflow currents of the eight orders
-constexpr int totalsRows = 4;           // StringGrid2 rows 0 .. 3
-constexpr int firstTotalsRow = 33;      // worksheet row of StringGrid2 row 0
-constexpr int colTotalsValue = 1;       // StringGrid2: Po, PoDash, gendoti, step2Youhi
-constexpr int colTotalsFirstOrder = 3;  // StringGrid2: the orders in columns 3 .. 10
-constexpr int colJougenFirstOrder = 1;  // StringGrid3 row 0: the orders in columns 1 .. 8
+constexpr int colFirstGridOrder = 13;   // appliances: outflow currents of the eight orders
+constexpr int totalsRows = 4;           // totals rows 0 .. 3
+constexpr int firstTotalsRow = 33;      // worksheet row of totals row 0
+constexpr int colTotalsValue = 1;       // totals: Po, PoDash, gendoti, step2Youhi
+constexpr int colTotalsFirstOrder = 3;  // totals: the orders in columns 3 .. 10
+constexpr int colJougenFirstOrder = 1;  // upper limits row 0: the orders in columns 1 .. 8
 constexpr int upperLimitRow = 41;       // worksheet row of the upper limits
 constexpr int orderCount = 8;
 constexpr char firstOrderColumn = 'O';  // worksheet columns O .. V hold the orders
@@ -287,13 +286,15 @@ Range orderCell(Worksheet& sheet, int order, int row) {
     return sheet.range(QString(orderColumn(order)) + QString::number(row));
 }
 
-QString mark(const QCheckBox* box) { return box->isChecked() ? markOn : markOff; }
+QString mark(bool set) { return set ? markOn : markOff; }
 
 }  // namespace
 
 namespace excel {
 
-void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
+void writeSheet1(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& steps) {
+    const sheets::SheetHeader& header = record.header;
+    const sheets::Sheet1Table& table = record.sheet1;
     // Page set-up around the grid of the page (A1 to V51).
     beginPageSetup(sheet, QStringLiteral("W1"), QStringLiteral("W52"));
     for (int i = 0; i < int(std::size(columnWidths)); ++i) sheet.setColumnWidth(i + 1, columnWidths[i]);
@@ -317,33 +318,29 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     // The header band of row 4.
     const Put headerBand[] = {
         {.cells = "A4:B4", .merged = true, .text = QStringLiteral("お客さま名")},
-        {.cells = "C4:D4", .merged = true, .shrink = true, .text = form.Edit1->text()},
+        {.cells = "C4:D4", .merged = true, .shrink = true, .text = header.kyakusama},
         {.cells = "E4", .text = QStringLiteral("業　種")},
-        {.cells = "F4:G4",
-         .merged = true,
-         .shrink = true,
-         .align = HAlign::Justify,
-         .text = form.ComboBox2->currentText()},
+        {.cells = "F4:G4", .merged = true, .shrink = true, .align = HAlign::Justify, .text = header.gyousyu},
         {.cells = "H4", .shrink = true, .text = QStringLiteral("受電電圧")},
-        {.cells = "I4", .text = withoutKV(form.ComboBox1->currentText())},
+        {.cells = "I4", .text = withoutKV(header.juden)},
         {.cells = "J4", .text = QStringLiteral("kV")},
         {.cells = "K4:L4", .merged = true, .shrink = true, .size = 9, .text = QStringLiteral("契約電力相当値")},
         {.cells = "M4:N4",
          .merged = true,
          .shrink = true,
          .align = HAlign::Justify,
-         .text = QStringLiteral("①       ") + form.Edit3->text() + QStringLiteral(" kW")},
+         .text = QStringLiteral("①       ") + header.keiyaku + QStringLiteral(" kW")},
         {.cells = "O4:P4", .merged = true, .text = QStringLiteral("補正率β")},
-        {.cells = "Q4", .text = form.Edit4->text()},
+        {.cells = "Q4", .text = header.beta},
         {.cells = "R4", .align = HAlign::Justify, .text = QStringLiteral("※1")},
     };
     putAll(sheet, headerBand, steps);
 
     // The reception box and the form mark.
     const Put receptionValues[] = {
-        {.cells = "U2:V2", .merged = true, .text = dateText(form.Edit5)},
-        {.cells = "U3:V3", .merged = true, .text = form.Edit6->text()},
-        {.cells = "U4:V4", .merged = true, .text = dateText(form.Edit7)},
+        {.cells = "U2:V2", .merged = true, .text = dateText(header.mousikomiBi)},
+        {.cells = "U3:V3", .merged = true, .text = header.uketukeNo},
+        {.cells = "U4:V4", .merged = true, .text = dateText(header.uketukeBi)},
         {.cells = "V1", .text = QStringLiteral("<様式-1>")},
     };
     putAll(sheet, receptionBox, steps);
@@ -365,9 +362,9 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     steps.step();
     putAll(sheet, entryNotes, steps);
     const Put markLines[] = {
-        {.cells = "B39", .text = mark(form.CheckBox1) + pieceI + mark(form.CheckBox2) + pieceIII},
-        {.cells = "B40", .text = mark(form.CheckBox3) + pieceII + mark(form.CheckBox4) + pieceIV},
-        {.cells = "B41", .text = mark(form.CheckBox5) + pieceV},
+        {.cells = "B39", .text = mark(table.conditionI) + pieceI + mark(table.conditionIII) + pieceIII},
+        {.cells = "B40", .text = mark(table.conditionII) + pieceII + mark(table.conditionIV) + pieceIV},
+        {.cells = "B41", .text = mark(table.conditionV) + pieceV},
     };
     putAll(sheet, markLines, steps);
     putAll(sheet, entryNotesAfterMarks, steps);
@@ -382,8 +379,8 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
 
     // The author box, and a space in the last cell of the page.
     putText(sheet.range(QStringLiteral("S47")), QStringLiteral("作成者"));
-    putText(sheet.range(QStringLiteral("T48")), form.Edit8->text());
-    putText(sheet.range(QStringLiteral("T49")), form.Edit9->text());
+    putText(sheet.range(QStringLiteral("T48")), table.author1);
+    putText(sheet.range(QStringLiteral("T49")), table.author2);
     putText(sheet.range(QStringLiteral("V51")), QStringLiteral(" "));
     steps.step();
 
@@ -397,37 +394,37 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     // The appliance rows, every cell copied, empty ones too: the name, maker
     // and model shrink to their cells; the numbers go in as numbers shown as
     // the grid shows them, without its padding.
-    const platform::StringGrid* kiki = form.StringGrid1;
+    const sheets::TextGrid& kiki = table.appliances;
     for (int n = 0; n < applianceRows; ++n) {
         const int row = firstApplianceRow + n;
-        putText(sheet.range(address('B', row), address('C', row)), kiki->cell(1, n));
+        putText(sheet.range(address('B', row), address('C', row)), kiki.cell(1, n));
         sheet.range(address('B', row)).setShrinkToFit(true);
-        putText(sheet.range(address('D', row)), kiki->cell(2, n));
+        putText(sheet.range(address('D', row)), kiki.cell(2, n));
         sheet.range(address('D', row)).setShrinkToFit(true);
-        putText(sheet.range(address('E', row)), kiki->cell(3, n));
+        putText(sheet.range(address('E', row)), kiki.cell(3, n));
         sheet.range(address('E', row)).setShrinkToFit(true);
         steps.step();
         for (int col = 4; col <= 12; ++col) {  // F (phases) to N (operating rate)
-            putText(sheet.range(address(char('F' + col - 4), row)), kiki->cell(col, n));
+            putText(sheet.range(address(char('F' + col - 4), row)), kiki.cell(col, n));
             steps.step();
         }
         for (int order = 0; order < orderCount; ++order)
-            putText(orderCell(sheet, order, row), kiki->cell(colFirstGridOrder + order, n));
+            putText(orderCell(sheet, order, row), kiki.cell(colFirstGridOrder + order, n));
         steps.step();
     }
 
     // The totals: L as the grid shows them; the orders shown with one decimal,
     // the verdicts "要" in red and "否" in black.
-    const platform::StringGrid* totals = form.StringGrid2;
+    const sheets::TextGrid& totals = table.totals;
     for (int n = 0; n < totalsRows; ++n) {
         const int row = firstTotalsRow + n;
-        putText(sheet.range(address('L', row)), totals->cell(colTotalsValue, n));
+        putText(sheet.range(address('L', row)), totals.cell(colTotalsValue, n));
         steps.step();
         for (int order = 0; order < orderCount; ++order)
-            putText(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
+            putText(orderCell(sheet, order, row), totals.cell(colTotalsFirstOrder + order, n));
         steps.step();
         for (int order = 0; order < orderCount; ++order)
-            colourVerdict(orderCell(sheet, order, row), totals->cell(colTotalsFirstOrder + order, n));
+            colourVerdict(orderCell(sheet, order, row), totals.cell(colTotalsFirstOrder + order, n));
         steps.step();
         for (int order = 0; order < orderCount; ++order)
             orderCell(sheet, order, row).setNumberFormatLocal(resultFormat);
@@ -436,9 +433,9 @@ void writeSheet1(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     steps.step();
 
     // The upper limits.
-    const platform::StringGrid* limits = form.StringGrid3;
+    const sheets::TextGrid& limits = table.upperLimits;
     for (int order = 0; order < orderCount; ++order)
-        putText(orderCell(sheet, order, upperLimitRow), limits->cell(colJougenFirstOrder + order, 0));
+        putText(orderCell(sheet, order, upperLimitRow), limits.cell(colJougenFirstOrder + order, 0));
     steps.step();
     for (int order = 0; order < orderCount; ++order)
         orderCell(sheet, order, upperLimitRow).setNumberFormatLocal(resultFormat);

@@ -4,9 +4,7 @@
 // result table and the note above it.
 #include "excel/sheet2_parts.h"
 
-#include "mainwindow/BREVALD.h"
 #include "platform/errors.h"
-#include "platform/events.h"
 #include "platform/numbers.h"
 
 using platform::ColorIndex;
@@ -59,15 +57,15 @@ const char* const orderColumns[] = {"T", "U", "V", "W", "X", "Y", "Z", "AA"};
 
 namespace excel::sheet2 {
 
-void writeDetailPane(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
-    if (platform::isShown(form.Panel82)) {
+void writeDetailPane(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& steps) {
+    if (record.circuit.pattern == sheets::Pattern::A) {
         // Pattern A: its detailed page is a picture placed at O9; above it the
         // order it explains and the method, in every configuration.
         const Write methodLine[] = {
             {.cells = "O8", .text = QStringLiteral("（第5次高調波を例とした説明）")},
             {.cells = "Y8",
-             .text = form.RadioButton4->isChecked() ? QStringLiteral("※計算方法【％法】")
-                                                    : QStringLiteral("※計算方法【Ω法】"),
+             .text = record.circuit.configuration == sheets::Configuration::LvL1C1 ? QStringLiteral("※計算方法【％法】")
+                                                                                   : QStringLiteral("※計算方法【Ω法】"),
              .sameStep = true},
         };
         applyAll(sheet, methodLine, steps);
@@ -80,9 +78,9 @@ void writeDetailPane(const TForm1& form, Worksheet& sheet, ProgressSteps& steps)
     // with Pn = 10,000 kVA: the numerator in rows 25 and 26, the denominator in
     // rows 29 and 30, In beside the main fraction line, then the ratio times In
     // and the result.
-    const QString za = form.Edit11->text();
-    const QString xlh = form.Edit12->text();
-    const QString pch = form.Edit13->text();
+    const QString za = record.circuit.zs;
+    const QString xlh = record.circuit.l1;
+    const QString pch = record.circuit.qc1;
     const Write formula[] = {
         {.cells = "R25:R26", .merged = true, .text = QStringLiteral("     (")},
         {.cells = "S25:S26", .merged = true, .text = QStringLiteral("5")},
@@ -112,7 +110,7 @@ void writeDetailPane(const TForm1& form, Worksheet& sheet, ProgressSteps& steps)
         {.cells = "Z27:AA28",
          .merged = true,
          .align = justify,
-         .text = inOfOrder5(form.Label203->text()),
+         .text = inOfOrder5(record.patternB.in5),
          .numberFormat = "#,###"},
         {.cells = "N27:N28",
          .merged = true,
@@ -133,7 +131,7 @@ void writeDetailPane(const TForm1& form, Worksheet& sheet, ProgressSteps& steps)
          .merged = true,
          .colour = ColorIndex::Black,
          .align = justify,
-         .text = QStringLiteral("  ") + form.Label134->text() + QStringLiteral(" ×　") + form.Label131->text() +
+         .text = QStringLiteral("  ") + record.patternB.ratio + QStringLiteral(" ×　") + record.patternB.in +
                  QStringLiteral("   (mA)")},
         {.cells = "P36:Q37",
          .merged = true,
@@ -147,25 +145,24 @@ void writeDetailPane(const TForm1& form, Worksheet& sheet, ProgressSteps& steps)
          .size = 16,
          .bold = true,
          .colour = darkBlue,
-         .text = form.Label206->text(),
+         .text = record.patternB.result,
          .numberFormat = "#,###"},
         {.cells = "U36:U37", .merged = true, .text = QStringLiteral("( mA )")},
     };
     applyAll(sheet, formula, steps);
 }
 
-void writeResultTable(const TForm1& form, Worksheet& sheet, ProgressSteps& steps, int tableSteps) {
-    const bool twelvePulse = form.RadioButton5->isChecked();
-    const platform::StringGrid* grid = twelvePulse ? form.StringGrid5 : form.StringGrid4;
-    const bool only5and7 = form.CheckBox6->isChecked();
+void writeResultTable(const sheets::ResultTable& results, Worksheet& sheet, ProgressSteps& steps, int tableSteps) {
+    const sheets::TextGrid& grid = results.grid;
+    const bool only5and7 = results.only5and7;
     // The 12-pulse grid keeps the currents and verdicts of its last complete
     // run; after a run that stopped they belong to other inputs.
-    const bool staleTwelvePulse = twelvePulse && !form.twelvePulseComplete;
+    const bool staleTwelvePulse = results.twelvePulse && !results.twelvePulseComplete;
 
     int written = 0;
     for (int order = 0; order < orderCount; ++order) {
         for (int gridRow = 0; gridRow < gridRows; ++gridRow) {
-            QString text = grid->cell(firstOrderColumn + order, gridRow);
+            QString text = grid.cell(firstOrderColumn + order, gridRow);
             if (only5and7 && order >= firstHigherOrder) text.clear();
             if (staleTwelvePulse && (gridRow == rowTeigengoIn || gridRow == rowTaisakuYouhi)) text.clear();
 
@@ -184,11 +181,10 @@ void writeResultTable(const TForm1& form, Worksheet& sheet, ProgressSteps& steps
     }
 }
 
-void writeResultNote(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
+void writeResultNote(const sheets::ResultTable& results, Worksheet& sheet, ProgressSteps& steps) {
     Range note = sheet.range(QStringLiteral("O42"));
     note.setFontColorIndex(ColorIndex::Blue);
-    if (!form.RadioButton5->isChecked())
-        putText(note, QStringLiteral("※詳細計算した高調波流出電流の判定は下記になります。"));
+    if (!results.twelvePulse) putText(note, QStringLiteral("※詳細計算した高調波流出電流の判定は下記になります。"));
     steps.step();
 }
 

@@ -10,8 +10,6 @@
 #include <optional>
 #include <span>
 
-class TForm1;
-
 namespace excel::sheet2 {
 
 // One write on a block of cells. Its settings are made in this order: merge,
@@ -40,17 +38,18 @@ void applyAll(platform::Worksheet& sheet, std::span<const Write> writes, Progres
 // The name, page set-up, widths, heights and face, the reception box, title,
 // header band, pane headings, diagram captions, the result table's frame and
 // headings, the form note, the frame lines and the circuit data boxes.
-void writeFrame(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
+void writeFrame(const WorkbookRecord& record, platform::Worksheet& sheet, ProgressSteps& steps);
 
 // The detail pane above the result table: the method line of pattern A, or
 // the explanation and the formula of the 5th order filled in for pattern B.
-void writeDetailPane(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
+void writeDetailPane(const WorkbookRecord& record, platform::Worksheet& sheet, ProgressSteps& steps);
 
 // The result table's values, cell by cell, sharing `tableSteps` progress steps.
-void writeResultTable(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps, int tableSteps);
+void writeResultTable(const sheets::ResultTable& results, platform::Worksheet& sheet, ProgressSteps& steps,
+                      int tableSteps);
 constexpr int resultTableCells = 8 * 4;  // eight orders, four rows
 
 // The blue note above the result table (empty in the 12-pulse case).
-void writeResultNote(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
+void writeResultNote(const sheets::ResultTable& results, platform::Worksheet& sheet, ProgressSteps& steps);
 
 }  // namespace excel::sheet2

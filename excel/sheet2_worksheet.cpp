@@ -5,7 +5,6 @@
 // progress steps; the detail pane and the result table follow it.
 #include "excel/sheet2_parts.h"
 
-#include "mainwindow/BREVALD.h"
 #include "platform/fonts.h"
 
 #include <vector>
@@ -186,46 +185,47 @@ const QString kv = QStringLiteral("kV");
 const QString qcPrefix = QStringLiteral("Qc  ");
 const QString qvPrefix = QStringLiteral("Qv  ");
 
-BoxRow qcRow(const QLineEdit* edit) { return {qcPrefix + edit->text(), kvar, true}; }
-BoxRow qvRow(const QLineEdit* edit) { return {qvPrefix + edit->text(), kv, true}; }
+BoxRow qcRow(const QString& qc) { return {qcPrefix + qc, kvar, true}; }
+BoxRow qvRow(const QString& qv) { return {qvPrefix + qv, kv, true}; }
 
 // The boxes after the short-circuit capacity, by pattern and configuration.
-std::vector<Box> configurationBoxes(const TForm1& f) {
-    if (f.RadioButton5->isChecked()) {  // two transformers, in either pattern
+std::vector<Box> configurationBoxes(const sheets::CircuitData& f) {
+    using sheets::Configuration;
+    if (f.configuration == Configuration::TwelvePulse) {  // two transformers, in either pattern
         return {
-            {15, "(PT,%X)", "No.1 動力変圧器", {{f.Edit20->text(), kva}, {f.Edit21->text(), percent}}},
-            {20, "(PT,%X)", "No.2 動力変圧器", {{f.Edit22->text(), kva}, {f.Edit23->text(), percent}}},
+            {15, "(PT,%X)", "No.1 動力変圧器", {{f.pt1, kva}, {f.xt1, percent}}},
+            {20, "(PT,%X)", "No.2 動力変圧器", {{f.pt2, kva}, {f.xt2, percent}}},
         };
     }
-    if (f.KEISAN_AB == 1) {  // whatever configuration is checked
+    if (f.keisanAB == 1) {  // whatever configuration is checked
         return {
-            {14, "(Za)", "系統側ｲﾝﾋﾟｰﾀﾞﾝｽ", {{f.Edit11->text(), percent}}},
-            {18, "(XLH)", "リアクトル", {{f.Edit12->text(), percent}}},
-            {22, "(PCH)", "コンデンサ", {{f.Edit13->text(), kvar}}},
+            {14, "(Za)", "系統側ｲﾝﾋﾟｰﾀﾞﾝｽ", {{f.zs, percent}}},
+            {18, "(XLH)", "リアクトル", {{f.l1, percent}}},
+            {22, "(PCH)", "コンデンサ", {{f.qc1, kvar}}},
         };
     }
-    if (f.KEISAN_AB != 0) return {};
-    if (f.RadioButton4->isChecked()) {
+    if (f.keisanAB != 0) return {};
+    if (f.configuration == Configuration::LvL1C1) {
         return {
-            {15, "(PT,%X)", "動力変圧器", {{f.Edit14->text(), kva}, {f.Edit19->text(), percent}}},
-            {20, "(％L)", "リアクトル", {{f.Edit12->text(), percent}}},
-            {23, "(Qc,Qv)", "コンデンサ", {qcRow(f.Edit13), qvRow(f.Edit15)}},
+            {15, "(PT,%X)", "動力変圧器", {{f.pt, kva}, {f.xt, percent}}},
+            {20, "(％L)", "リアクトル", {{f.l1, percent}}},
+            {23, "(Qc,Qv)", "コンデンサ", {qcRow(f.qc1), qvRow(f.vc1)}},
         };
     }
     // The high-voltage configurations: the No.1 boxes stand higher the more
     // boxes follow them (also when no configuration is checked).
-    const bool twoBranches = f.RadioButton2->isChecked();  // two reactors, two capacitors
-    const bool secondCapacitor = twoBranches || f.RadioButton3->isChecked();
+    const bool twoBranches = f.configuration == Configuration::HvL2C2;  // two reactors, two capacitors
+    const bool secondCapacitor = twoBranches || f.configuration == Configuration::HvL1C2;
     int b = 20;
-    if (f.RadioButton1->isChecked()) b = 18;
+    if (f.configuration == Configuration::HvL1C1) b = 18;
     if (secondCapacitor) b = 16;
     std::vector<Box> boxes = {
-        {b, "(％L)", twoBranches ? "No.1 リアクトル" : "リアクトル", {{f.Edit12->text(), percent}}},
-        {b + 3, "(Qc,Qv)", secondCapacitor ? "No.1 コンデンサ" : "コンデンサ", {qcRow(f.Edit13), qvRow(f.Edit15)}},
+        {b, "(％L)", twoBranches ? "No.1 リアクトル" : "リアクトル", {{f.l1, percent}}},
+        {b + 3, "(Qc,Qv)", secondCapacitor ? "No.1 コンデンサ" : "コンデンサ", {qcRow(f.qc1), qvRow(f.vc1)}},
     };
-    if (twoBranches) boxes.push_back({23, "(％L)", "No.2 リアクトル", {{f.Edit18->text(), percent}}});
+    if (twoBranches) boxes.push_back({23, "(％L)", "No.2 リアクトル", {{f.l2, percent}}});
     if (secondCapacitor)
-        boxes.push_back({twoBranches ? 26 : 23, "(Qc,Qv)", "No.2 コンデンサ", {qcRow(f.Edit16), qvRow(f.Edit17)}});
+        boxes.push_back({twoBranches ? 26 : 23, "(Qc,Qv)", "No.2 コンデンサ", {qcRow(f.qc2), qvRow(f.vc2)}});
     return boxes;
 }
 
@@ -234,20 +234,21 @@ std::vector<Box> configurationBoxes(const TForm1& f) {
 // where the bar expects it. With no configuration checked the worksheet takes
 // the steps its writes make, one per cell of the result table.
 struct CaseSteps {
-    QRadioButton* TForm1::*radio;
+    sheets::Configuration configuration;
     int patternA;
     int patternB;
 };
 constexpr CaseSteps caseSteps[] = {
-    {&TForm1::RadioButton1, 141, 181}, {&TForm1::RadioButton2, 149, 181}, {&TForm1::RadioButton3, 145, 181},
-    {&TForm1::RadioButton4, 145, 181}, {&TForm1::RadioButton5, 138, 170},
+    {sheets::Configuration::HvL1C1, 141, 181},      {sheets::Configuration::HvL2C2, 149, 181},
+    {sheets::Configuration::HvL1C2, 145, 181},      {sheets::Configuration::LvL1C1, 145, 181},
+    {sheets::Configuration::TwelvePulse, 138, 170},
 };
 constexpr int resultNoteSteps = 1;
 
-std::optional<int> stepsOfCase(const TForm1& form) {
-    if (form.KEISAN_AB != 0 && form.KEISAN_AB != 1) return std::nullopt;
+std::optional<int> stepsOfCase(const sheets::CircuitData& circuit) {
+    if (circuit.keisanAB != 0 && circuit.keisanAB != 1) return std::nullopt;
     for (const CaseSteps& c : caseSteps)
-        if ((form.*c.radio)->isChecked()) return form.KEISAN_AB == 0 ? c.patternA : c.patternB;
+        if (c.configuration == circuit.configuration) return circuit.keisanAB == 0 ? c.patternA : c.patternB;
     return std::nullopt;
 }
 
@@ -276,7 +277,8 @@ void applyAll(Worksheet& sheet, std::span<const Write> writes, ProgressSteps& st
     }
 }
 
-void writeFrame(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
+void writeFrame(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& steps) {
+    const sheets::SheetHeader& header = record.header;
     sheet.setName(sheet2Name);
     steps.step();
     // Page set-up around the grid of the page (A1 to AB49).
@@ -296,9 +298,9 @@ void writeFrame(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
 
     // The reception box and the form mark.
     const Write receptionValues[] = {
-        {.cells = "Z2:AB2", .merged = true, .align = center, .text = dateText(form.Edit5)},
-        {.cells = "Z3:AB3", .merged = true, .align = center, .text = form.Edit6->text()},
-        {.cells = "Z4:AB4", .merged = true, .align = center, .text = dateText(form.Edit7)},
+        {.cells = "Z2:AB2", .merged = true, .align = center, .text = dateText(header.mousikomiBi)},
+        {.cells = "Z3:AB3", .merged = true, .align = center, .text = header.uketukeNo},
+        {.cells = "Z4:AB4", .merged = true, .align = center, .text = dateText(header.uketukeBi)},
         {.cells = "AB1", .align = right, .text = QStringLiteral("<様式-2>")},
     };
     applyAll(sheet, receptionLabels, steps);
@@ -312,11 +314,11 @@ void writeFrame(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
     // The header band of row 4; the contract power stands without its "①".
     const Write headerBand[] = {
         {.cells = "A4:C4", .merged = true, .align = center, .text = QStringLiteral("お客さま名")},
-        {.cells = "D4:G4", .merged = true, .shrink = true, .text = form.Edit1->text()},
+        {.cells = "D4:G4", .merged = true, .shrink = true, .text = header.kyakusama},
         {.cells = "H4", .align = center, .text = QStringLiteral("業　種")},
-        {.cells = "I4", .shrink = true, .text = form.ComboBox2->currentText()},
+        {.cells = "I4", .shrink = true, .text = header.gyousyu},
         {.cells = "J4:K4", .merged = true, .align = center, .shrink = true, .text = QStringLiteral("受電電圧")},
-        {.cells = "L4:M4", .merged = true, .align = center, .text = withoutKV(form.ComboBox1->currentText())},
+        {.cells = "L4:M4", .merged = true, .align = center, .text = withoutKV(header.juden)},
         {.cells = "N4", .align = center, .text = QStringLiteral("kV")},
         {.cells = "O4:P4",
          .merged = true,
@@ -324,17 +326,17 @@ void writeFrame(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
          .align = center,
          .shrink = true,
          .text = QStringLiteral("契約電力相当値")},
-        {.cells = "Q4:R4", .merged = true, .align = justify, .shrink = true, .text = form.Edit3->text()},
+        {.cells = "Q4:R4", .merged = true, .align = justify, .shrink = true, .text = header.keiyaku},
         {.cells = "S4", .align = justify, .text = QStringLiteral("kW")},
         {.cells = "T4:U4", .merged = true, .align = center, .text = QStringLiteral("補正率β")},
-        {.cells = "V4", .text = form.Edit4->text()},
+        {.cells = "V4", .text = header.beta},
     };
     applyAll(sheet, headerBand, steps);
 
     applyAll(sheet, paneHeadings, steps);
 
     // The captions of the diagram pane; the 12-pulse case has no equivalent circuit.
-    const bool twelvePulse = form.RadioButton5->isChecked();
+    const bool twelvePulse = record.circuit.configuration == sheets::Configuration::TwelvePulse;
     const Write diagramCaptions[] = {
         {.cells = "B10", .size = 9, .text = QStringLiteral("【単線結線図】")},
         {.cells = "B31", .size = 9, .text = QStringLiteral("【等価回路】")},
@@ -353,23 +355,23 @@ void writeFrame(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
 
     // The circuit data boxes: the short-circuit capacity in every case, then
     // those of the pattern and configuration.
-    writeBox(sheet, {11, "(Is)", "遮断容量", {{form.Edit10->text(), "MVA"}}}, steps);
-    for (const Box& box : configurationBoxes(form)) writeBox(sheet, box, steps);
+    writeBox(sheet, {11, "(Is)", "遮断容量", {{record.circuit.is, "MVA"}}}, steps);
+    for (const Box& box : configurationBoxes(record.circuit)) writeBox(sheet, box, steps);
 }
 
 }  // namespace excel::sheet2
 
 namespace excel {
 
-void writeSheet2(const TForm1& form, Worksheet& sheet, ProgressSteps& steps) {
+void writeSheet2(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& steps) {
     const int first = steps.count();
-    sheet2::writeFrame(form, sheet, steps);
-    sheet2::writeDetailPane(form, sheet, steps);
+    sheet2::writeFrame(record, sheet, steps);
+    sheet2::writeDetailPane(record, sheet, steps);
     int tableSteps = sheet2::resultTableCells;
-    if (const auto total = stepsOfCase(form))
+    if (const auto total = stepsOfCase(record.circuit))
         tableSteps = std::max(0, *total - (steps.count() - first) - resultNoteSteps);
-    sheet2::writeResultTable(form, sheet, steps, tableSteps);
-    sheet2::writeResultNote(form, sheet, steps);
+    sheet2::writeResultTable(record.results, sheet, steps, tableSteps);
+    sheet2::writeResultNote(record.results, sheet, steps);
 }
 
 }  // namespace excel

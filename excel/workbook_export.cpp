@@ -2,17 +2,15 @@
 // the rule by which a cell holds a text or a number.
 #include "excel/workbook_export.h"
 
-#include "mainwindow/BREVALD.h"
 #include "platform/errors.h"
-#include "platform/events.h"
 #include "platform/numbers.h"
 
-#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace excel {
 
-platform::Workbook buildWorkbook(const TForm1& form, const ProgressSteps::Report& report, const PictureStep& pictures) {
+platform::Workbook buildWorkbook(const WorkbookRecord& record, const ProgressSteps::Report& report,
+                                 const PictureStep& pictures) {
     ProgressSteps steps(report);
     steps.step();
 
@@ -22,11 +20,11 @@ platform::Workbook buildWorkbook(const TForm1& form, const ProgressSteps::Report
 
     platform::Worksheet& first = book.worksheet(1);
     first.setName(sheet1Name);
-    writeSheet1(form, first, steps);
+    writeSheet1(record, first, steps);
     book.setDisplayGridlines(false);  // the first worksheet is the active one
 
-    const bool sheet2Required = platform::isShown(form.Panel44);
-    if (sheet2Required) writeSheet2(form, book.worksheet(2), steps);
+    const bool sheet2Required = record.sheet2Required;
+    if (sheet2Required) writeSheet2(record, book.worksheet(2), steps);
     steps.step();
 
     if (sheet2Required) {
@@ -66,9 +64,7 @@ void drawLines(platform::Worksheet& sheet, std::span<const Line> lines) {
     for (const Line& line : lines) sheet.range(QString::fromLatin1(line.cells)).setBorderWeight(line.edge, line.weight);
 }
 
-QString dateText(const QLineEdit* edit) {
-    return edit->text().isEmpty() ? QStringLiteral("　　年　　月　　日") : edit->text();
-}
+QString dateText(const QString& date) { return date.isEmpty() ? QStringLiteral("　　年　　月　　日") : date; }
 
 QString withoutKV(QString juden) {
     if (juden.endsWith(u"kV")) juden.chop(2);

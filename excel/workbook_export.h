@@ -1,9 +1,11 @@
-// The workbook of the calculation sheets: built from the main window's
-// controls as they stand, worksheet by worksheet, with a step counter that
-// drives the export's progress bar. The export command writes the result.
+// The workbook of the calculation sheets: built from the records of both
+// sheets as the main window holds them, worksheet by worksheet, with a step
+// counter that drives the export's progress bar. The export command writes
+// the result.
 #pragma once
 
 #include "platform/workbook.h"
+#include "printing/sheet_records.h"
 
 #include <QString>
 
@@ -11,10 +13,25 @@
 #include <optional>
 #include <span>
 
-class QLineEdit;
-class TForm1;
-
 namespace excel {
+
+// Pattern B's filled-in formula as sheet 2 shows it.
+struct PatternBFormulaTexts {
+    QString in5;     // Label203: In of the 5th order as the result table holds it
+    QString in;      // Label131: the same In, in the first result line
+    QString ratio;   // Label134: the ratio, in the first result line
+    QString result;  // Label206: In' of the 5th order, in the second result line
+};
+
+// Everything the workbook is written from.
+struct WorkbookRecord {
+    sheets::SheetHeader header;
+    sheets::Sheet1Table sheet1;
+    bool sheet2Required = false;  // Panel44 shown: the second worksheet is written
+    sheets::CircuitData circuit;
+    sheets::ResultTable results;
+    PatternBFormulaTexts patternB;
+};
 
 // The steps of one build. Each step adds one to the counter and reports it;
 // the report goes to the progress bar, which the caller keeps within its range.
@@ -48,16 +65,16 @@ inline const QString sheet1Name = QStringLiteral("高調波流出電流計算書
 
 // Builds the whole workbook: at least three worksheets, the first named and
 // written from sheet 1, the second written from sheet 2 while sheet 2 is
-// required (Panel44 shown), the pictures through `pictures`, and at the end
+// required, the pictures through `pictures`, and at the end
 // the first worksheet active with A1 selected and the gridlines hidden on the
 // worksheets written. `report` receives the position of every step.
-platform::Workbook buildWorkbook(const TForm1& form, const ProgressSteps::Report& report,
+platform::Workbook buildWorkbook(const WorkbookRecord& record, const ProgressSteps::Report& report,
                                  const PictureStep& pictures = {});
 
 // The worksheets, each on the worksheet handed to it and counting its steps;
 // the build names the first, the second names itself.
-void writeSheet1(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
-void writeSheet2(const TForm1& form, platform::Worksheet& sheet, ProgressSteps& steps);
+void writeSheet1(const WorkbookRecord& record, platform::Worksheet& sheet, ProgressSteps& steps);
+void writeSheet2(const WorkbookRecord& record, platform::Worksheet& sheet, ProgressSteps& steps);
 
 // The page set-up shared by both worksheets, in two halves around the
 // worksheet's column widths and row heights: fitted to one page with the two
@@ -76,7 +93,7 @@ void drawLines(platform::Worksheet& sheet, std::span<const Line> lines);
 
 // The texts both worksheets copy alike: a date field, or the blank date form
 // when it is empty; the receiving voltage without its "kV".
-QString dateText(const QLineEdit* edit);
+QString dateText(const QString& date);
 QString withoutKV(QString juden);
 
 // A verdict cell: "要" red, "否" black, any other text left uncoloured.

@@ -5,6 +5,7 @@
 
 #include "excel/export_file.h"
 #include "excel/workbook_export.h"
+#include "mainwindow/page_records.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -264,7 +265,7 @@ void TForm1::Button15Click() {
 
     QString written;
     try {
-        const platform::Workbook book = excel::buildWorkbook(*this, report, pictures);
+        const platform::Workbook book = excel::buildWorkbook(workbookRecord(*this), report, pictures);
         const QString projectFolder = FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath();
         written = excel::saveAsNewFile(book, excel::exportFileName(Edit1->text(), started), projectFolder,
                                        platform::documentsFolder());

@@ -1,6 +1,5 @@
 #include "printing/page1.h"
 
-#include "mainwindow/BREVALD.h"
 #include "printing/kiki_columns.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -232,7 +231,7 @@ constexpr int rowNumberX = 275;
 constexpr int nameX = 610, makerX = 1520, modelX = 1899;
 constexpr int firstOrderX = 4451;  // the outflow currents, and every per-order value below them
 
-// The totals: StringGrid2 column 1 and the orders in columns 3 to 10, rows 0 to 3.
+// The totals: the sums in column 1 and the orders in columns 3 to 10, rows 0 to 3.
 constexpr int totalsY[] = {2904, 2980, 3056};
 constexpr int totalsValueX = 3670;
 constexpr int judgementY = 3134;
@@ -241,7 +240,7 @@ constexpr int firstOrderJudgementX = 4601;
 constexpr int colTotalsValue = 1;
 constexpr int colTotalsFirstOrder = 3;
 constexpr int judgementRow = 3;
-// The upper limits: StringGrid3 row 0, columns 1 to 8.
+// The upper limits: row 0, columns 1 to 8.
 constexpr int upperLimitY = 3514;
 constexpr int colFirstUpperLimit = 1;
 
@@ -270,22 +269,22 @@ void drawHeadings(PageCanvas& page) {
     }
 }
 
-// The conditions of sheet 1 and the check box of each.
+// The conditions of sheet 1.
 enum class Condition { I, II, III, IV, V };
-const QCheckBox* conditionBox(const TForm1& form, Condition c) {
+bool isSet(const sheets::Sheet1Table& table, Condition c) {
     switch (c) {
         case Condition::I:
-            return form.CheckBox1;
+            return table.conditionI;
         case Condition::II:
-            return form.CheckBox3;
+            return table.conditionII;
         case Condition::III:
-            return form.CheckBox2;
+            return table.conditionIII;
         case Condition::IV:
-            return form.CheckBox4;
+            return table.conditionIV;
         case Condition::V:
-            return form.CheckBox5;
+            return table.conditionV;
     }
-    return nullptr;
+    return false;
 }
 
 // The check-mark lines of the entry notes: each prints as one whole text with
@@ -301,30 +300,29 @@ const CheckMarkLine checkMarkLines[] = {
     {u"　　 %1　Ⅴ．高調波発生機器比率35％以下（④の合計値／①×100≦35％）", Condition::V, std::nullopt},
 };
 
-QString checkMarkText(const TForm1& form, const CheckMarkLine& line) {
-    const auto mark = [&form](Condition c) {
-        return conditionBox(form, c)->isChecked() ? QStringLiteral("■") : QStringLiteral("□");
-    };
+QString checkMarkText(const sheets::Sheet1Table& table, const CheckMarkLine& line) {
+    const auto mark = [&table](Condition c) { return isSet(table, c) ? QStringLiteral("■") : QStringLiteral("□"); };
     QString text = QString::fromUtf16(line.text).arg(mark(line.first));
     return line.second ? text.arg(mark(*line.second)) : text;
 }
 
-void drawNotes(PageCanvas& page, const TForm1& form) {
+void drawNotes(PageCanvas& page, const sheets::Sheet1Table& table) {
     page.setSize(6);
     for (const NoteLine& n : entryNotes)
-        page.text(n.x, n.y, n.text ? QString::fromUtf16(n.text) : checkMarkText(form, checkMarkLines[n.checkMarkLine]));
+        page.text(n.x, n.y,
+                  n.text ? QString::fromUtf16(n.text) : checkMarkText(table, checkMarkLines[n.checkMarkLine]));
     drawTexts(page, footNotes);
 
     page.setSize(7);
     drawText(page, authorCaption);
-    page.text(authorX, authorY[0], form.Edit8->text());
-    page.text(authorX, authorY[1], form.Edit9->text());
+    page.text(authorX, authorY[0], table.author1);
+    page.text(authorX, authorY[1], table.author2);
 
     drawTexts(page, totalsLabels);
     drawTexts(page, upperLimitLabels);
 }
 
-void drawRow(PageCanvas& page, const platform::StringGrid& grid, int row) {
+void drawRow(PageCanvas& page, const sheets::TextGrid& grid, int row) {
     const int y = firstRowY + rowStep * row;
     const auto cell = [&](int col) { return grid.cell(col, row); };
 
@@ -351,7 +349,7 @@ void drawRow(PageCanvas& page, const platform::StringGrid& grid, int row) {
     }
 }
 
-void drawTotalsValues(PageCanvas& page, const platform::StringGrid& grid) {
+void drawTotalsValues(PageCanvas& page, const sheets::TextGrid& grid) {
     page.setSize(7);
     for (int row = 0; row < 3; ++row) {
         page.text(totalsValueX, totalsY[row], blankIfZero(grid.cell(colTotalsValue, row), CellKind::DashEmpty, mask2f));
@@ -367,7 +365,7 @@ void drawTotalsValues(PageCanvas& page, const platform::StringGrid& grid) {
     page.setColour(platform::colours::kBlack);
 }
 
-void drawUpperLimitValues(PageCanvas& page, const platform::StringGrid& grid) {
+void drawUpperLimitValues(PageCanvas& page, const sheets::TextGrid& grid) {
     drawText(page, upperLimitValueLabel);
     for (int i = 0; i < kiki::orderCount; ++i) {
         page.text(firstOrderX + orderStep * i, upperLimitY,
@@ -377,11 +375,10 @@ void drawUpperLimitValues(PageCanvas& page, const platform::StringGrid& grid) {
 
 }  // namespace
 
-void drawPage1(PageCanvas& page, const TForm1& form) {
+void drawPage1(PageCanvas& page, const sheets::SheetHeader& header, const sheets::Sheet1Table& table) {
     drawSheetTitle(page, QStringLiteral("高調波流出電流計算書（その１）"));
     drawRules(page);
 
-    const SheetHeader header = sheetHeader(form);
     drawHeaderBandTexts(page, header, HeaderKind::Sheet1);
     drawReceptionBoxTexts(page, header);
     page.setSize(7);
@@ -389,13 +386,13 @@ void drawPage1(PageCanvas& page, const TForm1& form) {
     drawHeadings(page);
 
     page.setFace(platform::kMincho);
-    drawNotes(page, form);
+    drawNotes(page, table);
 
     page.setColour(platform::colours::kBlack);
-    for (int row = 0; row < kiki::rowCount; ++row) drawRow(page, *form.StringGrid1, row);
+    for (int row = 0; row < kiki::rowCount; ++row) drawRow(page, table.appliances, row);
 
-    drawTotalsValues(page, *form.StringGrid2);
-    drawUpperLimitValues(page, *form.StringGrid3);
+    drawTotalsValues(page, table.totals);
+    drawUpperLimitValues(page, table.upperLimits);
 }
 
 }  // namespace printing

@@ -5,13 +5,12 @@
 #pragma once
 
 #include "printing/page_canvas.h"
-
-class TForm1;
+#include "printing/sheet_records.h"
 
 namespace printing {
 
 // Draws the page on the open job's current page. A number cell that is not
 // a number throws platform::ConversionError: the page stops at that cell.
-void drawPage1(PageCanvas& page, const TForm1& form);
+void drawPage1(PageCanvas& page, const sheets::SheetHeader& header, const sheets::Sheet1Table& table);
 
 }  // namespace printing

@@ -1,6 +1,5 @@
 #include "printing/page2.h"
 
-#include "mainwindow/BREVALD.h"
 #include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -117,13 +116,13 @@ void drawResultTableRuling(PageCanvas& page) {
     for (const FixedText& t : tableCaptions) drawText(page, t);
 }
 
-void drawResultTableValues(PageCanvas& page, const platform::StringGrid& grid) {
+void drawResultTableValues(PageCanvas& page, const sheets::TextGrid& grid) {
     page.setSize(7);
     page.setColour(platform::colours::kBlack);
     const int rows[] = {sheet2::rowSono1In, sheet2::rowTeigengoIn, sheet2::rowJougen};
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < sheet2::orderCount; ++i) {
-            const QString& cell = grid.cell(sheet2::colFirstOrder + i, rows[r]);
+            const QString cell = grid.cell(sheet2::colFirstOrder + i, rows[r]);
             page.text(firstValueX + orderStep * i, valueY[r], blankIfZero(cell, CellKind::Number, mask1f));
         }
     }
@@ -141,14 +140,13 @@ PaneStepListener& paneStepListener() {
 
 }  // namespace
 
-void drawPage2(PageCanvas& page, const TForm1& form) {
-    const bool twelvePulse = form.RadioButton5->isChecked();
+void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results) {
+    const bool twelvePulse = results.twelvePulse;
     // Every text of the page is in the fixed-pitch face, which right-aligns the numbers.
     page.setFace(platform::kMincho);
     page.setColour(platform::colours::kBlack);
     drawSheetTitle(page, QStringLiteral("高調波流出電流計算書（その２）"));
 
-    const SheetHeader header = sheetHeader(form);
     drawHeaderBandFrame(page, HeaderKind::Sheet2);
     drawHeaderBandTexts(page, header, HeaderKind::Sheet2);
     drawReceptionBoxFrame(page);
@@ -172,7 +170,7 @@ void drawPage2(PageCanvas& page, const TForm1& form) {
     // The 12-pulse circuit, drawn by its own step, has no caption on this page.
     if (!twelvePulse) drawText(page, equivalentCircuitCaption);
 
-    drawResultTableValues(page, *(twelvePulse ? form.StringGrid5 : form.StringGrid4));
+    drawResultTableValues(page, results.grid);
     page.setPen(thinPen);
 }
 

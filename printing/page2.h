@@ -7,29 +7,29 @@
 #include "platform/decimal.h"
 #include "printing/page_canvas.h"
 #include "printing/page_scale.h"
+#include "printing/sheet_records.h"
 
 #include <QString>
 
 #include <functional>
 
-class TForm1;
-
 namespace printing {
 
 // Everything the page draws before the diagrams: title, header, frame, form
 // note, pane headings, the result table with its values and judgements, and
-// the diagram pane's captions. The values come from StringGrid4, or from
-// StringGrid5 in the 12-pulse configuration; a value that is not a number
-// throws platform::ConversionError at its cell. Leaves the canvas in
-// "ＭＳ 明朝" 7 pt black with the thin pen, which the diagrams draw with.
-void drawPage2(PageCanvas& page, const TForm1& form);
+// the diagram pane's captions. The values come from the result table, the
+// 12-pulse one in the 12-pulse configuration, whose circuit has no caption
+// here; a value that is not a number throws platform::ConversionError at its
+// cell. Leaves the canvas in "ＭＳ 明朝" 7 pt black with the thin pen, which
+// the diagrams draw with.
+void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results);
 
 // The parameter boxes of the circuit elements, stacked at the right edge of
 // the diagram pane, chosen by the pattern and the circuit configuration. A
 // number field that is empty or not a number throws platform::ConversionError
 // when its value is reached, with the boxes above it already drawn. Leaves
 // the canvas at 7 pt black with the thin pen.
-void drawParamBoxes(PageCanvas& page, const TForm1& form);
+void drawParamBoxes(PageCanvas& page, const sheets::CircuitData& circuit);
 
 // The right-hand pane step that page 2 runs last, with the job's scale as the
 // step receives it. The program installs no listener; tests listen to see

@@ -1,9 +1,7 @@
 // The parameter boxes of page 2: one framed box per circuit element, stacked
 // in one column at the right edge of the diagram pane, each with its symbol
 // above it, its name in the first row and its values with their units below.
-#include "mainwindow/BREVALD.h"
 #include "platform/colours.h"
-#include "platform/events.h"
 #include "platform/numbers.h"
 #include "printing/page2.h"
 
@@ -40,7 +38,7 @@ struct Label {
 // text is printed as typed, less its thousands separators, behind its prefix.
 enum class ValueKind { Number, Prefixed };
 struct Value {
-    QLineEdit* TForm1::*field;
+    QString sheets::CircuitData::*field;
     ValueKind kind;
     int x;
     int decimals = 0;
@@ -69,16 +67,20 @@ struct Box {
 constexpr int unitX = 2945;        // "MVA", "％", "kVA"
 constexpr int narrowUnitX = 2915;  // "Kvar", "kV"
 
-constexpr Value isValue = {&TForm1::Edit10, ValueKind::Number, 2655, 1, false, nullptr, {unitX, u"MVA"}};
-constexpr Value zsValue = {&TForm1::Edit11, ValueKind::Number, 2645, 2, false, nullptr, {unitX, u"％"}};
-constexpr Value ptValue = {&TForm1::Edit14, ValueKind::Prefixed, 2625, 0, false, u"PT ", {unitX, u"kVA"}};
-constexpr Value xtValue = {&TForm1::Edit19, ValueKind::Prefixed, 2625, 0, false, u"%X ", {unitX, u"％"}};
-constexpr Value l1Value = {&TForm1::Edit12, ValueKind::Number, 2595, 0, true, nullptr, {unitX, u"％"}};
-constexpr Value qc1Value = {&TForm1::Edit13, ValueKind::Prefixed, 2625, 0, false, u"Qc ", {narrowUnitX, u"Kvar"}};
-constexpr Value vc1Value = {&TForm1::Edit15, ValueKind::Prefixed, 2625, 0, false, u"Vc ", {narrowUnitX, u"kV"}};
-constexpr Value l2Value = {&TForm1::Edit18, ValueKind::Number, 2595, 0, true, nullptr, {unitX, u"％"}};
-constexpr Value qc2Value = {&TForm1::Edit16, ValueKind::Prefixed, 2625, 0, false, u"Qc ", {narrowUnitX, u"Kvar"}};
-constexpr Value vc2Value = {&TForm1::Edit17, ValueKind::Prefixed, 2625, 0, false, u"Vc ", {narrowUnitX, u"kV"}};
+constexpr Value isValue = {&sheets::CircuitData::is, ValueKind::Number, 2655, 1, false, nullptr, {unitX, u"MVA"}};
+constexpr Value zsValue = {&sheets::CircuitData::zs, ValueKind::Number, 2645, 2, false, nullptr, {unitX, u"％"}};
+constexpr Value ptValue = {&sheets::CircuitData::pt, ValueKind::Prefixed, 2625, 0, false, u"PT ", {unitX, u"kVA"}};
+constexpr Value xtValue = {&sheets::CircuitData::xt, ValueKind::Prefixed, 2625, 0, false, u"%X ", {unitX, u"％"}};
+constexpr Value l1Value = {&sheets::CircuitData::l1, ValueKind::Number, 2595, 0, true, nullptr, {unitX, u"％"}};
+constexpr Value qc1Value = {&sheets::CircuitData::qc1, ValueKind::Prefixed, 2625, 0, false, u"Qc ",
+                            {narrowUnitX, u"Kvar"}};
+constexpr Value vc1Value = {&sheets::CircuitData::vc1, ValueKind::Prefixed, 2625, 0, false, u"Vc ",
+                            {narrowUnitX, u"kV"}};
+constexpr Value l2Value = {&sheets::CircuitData::l2, ValueKind::Number, 2595, 0, true, nullptr, {unitX, u"％"}};
+constexpr Value qc2Value = {&sheets::CircuitData::qc2, ValueKind::Prefixed, 2625, 0, false, u"Qc ",
+                            {narrowUnitX, u"Kvar"}};
+constexpr Value vc2Value = {&sheets::CircuitData::vc2, ValueKind::Prefixed, 2625, 0, false, u"Vc ",
+                            {narrowUnitX, u"kV"}};
 
 // Pattern B has a reactor box even without a configuration; pattern A needs one to place it.
 constexpr unsigned reactorCasesB = anyConfiguration & ~TwelvePulse;
@@ -131,33 +133,36 @@ constexpr int captionAbove = 65;
 constexpr int titleBelow = 15;
 constexpr int valueBelow = 15;  // below the top of its row
 
-unsigned currentCase(const TForm1& f) {
-    unsigned c = f.KEISAN_AB == 1 ? PatternB : PatternA;
-    if (f.RadioButton1->isChecked())
-        c |= HvL1C1;
-    else if (f.RadioButton2->isChecked())
-        c |= HvL2C2;
-    else if (f.RadioButton3->isChecked())
-        c |= HvL1C2;
-    else if (f.RadioButton4->isChecked())
-        c |= LvL1C1;
-    else if (f.RadioButton5->isChecked())
-        c |= TwelvePulse;
-    else
-        c |= NoConfiguration;
-    return c;
+// The boxes follow the pattern last calculated, not the view shown.
+unsigned currentCase(const sheets::CircuitData& circuit) {
+    unsigned c = circuit.keisanAB == 1 ? PatternB : PatternA;
+    switch (circuit.configuration) {
+        case sheets::Configuration::HvL1C1:
+            return c | HvL1C1;
+        case sheets::Configuration::HvL2C2:
+            return c | HvL2C2;
+        case sheets::Configuration::HvL1C2:
+            return c | HvL1C2;
+        case sheets::Configuration::LvL1C1:
+            return c | LvL1C1;
+        case sheets::Configuration::TwelvePulse:
+            return c | TwelvePulse;
+        case sheets::Configuration::None:
+            break;
+    }
+    return c | NoConfiguration;
 }
 
 void drawLabel(PageCanvas& page, const Label& label, int y) { page.text(label.x, y, QString::fromUtf16(label.text)); }
 
-QString valueText(const TForm1& f, const Value& v) {
-    const QString text = (f.*(v.field))->text();
+QString valueText(const sheets::CircuitData& circuit, const Value& v) {
+    const QString& text = circuit.*(v.field);
     if (v.kind == ValueKind::Prefixed) return QString::fromUtf16(v.prefix) + platform::removeThousands(text);
     const double number = platform::toFloat(text);
     return v.thousands ? platform::formatN(number, 5, v.decimals) : platform::formatF(number, 5, v.decimals);
 }
 
-void drawBox(PageCanvas& page, const TForm1& f, const Box& b, const Label& caption, int top) {
+void drawBox(PageCanvas& page, const sheets::CircuitData& circuit, const Box& b, const Label& caption, int top) {
     const int rows = b.second.field ? 3 : 2;
     const int bottom = top + rows * rowHeight;
     drawLabel(page, caption, top - captionAbove);
@@ -173,22 +178,23 @@ void drawBox(PageCanvas& page, const TForm1& f, const Box& b, const Label& capti
     for (int r = 1; r < rows; ++r) {
         const Value& v = *values[r - 1];
         const int y = top + r * rowHeight + valueBelow;
-        page.text(v.x, y, valueText(f, v));
+        page.text(v.x, y, valueText(circuit, v));
         drawLabel(page, v.unit, y);
     }
 }
 
 }  // namespace
 
-void drawParamBoxes(PageCanvas& page, const TForm1& form) {
+void drawParamBoxes(PageCanvas& page, const sheets::CircuitData& circuit) {
     page.setSize(7);
     page.setColour(platform::colours::kBlack);
-    const unsigned current = currentCase(form);
+    const unsigned current = currentCase(circuit);
     const int r = reactorTop(current);
     for (const Box& b : boxes) {
         if (!applies(b.when, current)) continue;
-        const Label& caption = b.shownCaption.text && platform::isShown(form.Panel82) ? b.shownCaption : b.caption;
-        drawBox(page, form, b, caption, b.from == Top::Fixed ? b.top : r + b.top);
+        const Label& caption =
+            b.shownCaption.text && circuit.pattern == sheets::Pattern::A ? b.shownCaption : b.caption;
+        drawBox(page, circuit, b, caption, b.from == Top::Fixed ? b.top : r + b.top);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "printing/sheet_header.h"
 
-#include "mainwindow/BREVALD.h"
 #include "platform/textfile.h"
 
 namespace printing {
@@ -52,17 +51,6 @@ void nameText(PageCanvas& page, int x, const QString& text) {
 }
 
 }  // namespace
-
-SheetHeader sheetHeader(const TForm1& form) {
-    return {form.Edit1->text(),
-            form.ComboBox2->currentText(),
-            form.ComboBox1->currentText(),
-            form.Edit3->text(),
-            form.Edit4->text(),
-            form.Edit5->text(),
-            form.Edit6->text(),
-            form.Edit7->text()};
-}
 
 void drawSheetTitle(PageCanvas& page, const QString& title) {
     page.setSize(11);

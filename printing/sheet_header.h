@@ -5,25 +5,13 @@
 #pragma once
 
 #include "printing/page_canvas.h"
+#include "printing/sheet_records.h"
 
 #include <QString>
 
-class TForm1;
-
 namespace printing {
 
-// The header fields as the main window holds them, as text.
-struct SheetHeader {
-    QString kyakusama;    // customer
-    QString gyousyu;      // industry
-    QString juden;        // receiving voltage, "6.6kV"
-    QString keiyaku;      // contract power [kW]
-    QString beta;         // correction factor
-    QString mousikomiBi;  // application date
-    QString uketukeNo;    // reception number
-    QString uketukeBi;    // reception date
-};
-SheetHeader sheetHeader(const TForm1& form);
+using sheets::SheetHeader;
 
 enum class HeaderKind { Sheet1, Sheet2 };
 

@@ -3,6 +3,7 @@
 // number formats of the totals, the structure of the page, and the steps.
 #include "excel/workbook_export.h"
 #include "mainwindow/BREVALD.h"
+#include "mainwindow/page_records.h"
 #include "workbook_reader.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ public:
     ReadWorkbook build(const excel::PictureStep& pictures = {}) {
         positions.clear();
         const platform::Workbook book = excel::buildWorkbook(
-            form, [this](int position) { positions.push_back(position); }, pictures);
+            workbookRecord(form), [this](int position) { positions.push_back(position); }, pictures);
         return saveAndRead(book, folder);
     }
 
@@ -274,7 +275,7 @@ TEST_F(Sheet1WorksheetTest, StepsCountOneByOneTo356AndTheLastIsReportedAgain) {
     // The first worksheet alone takes 353 of them.
     platform::Workbook book;
     excel::ProgressSteps steps({});
-    excel::writeSheet1(form, book.worksheet(1), steps);
+    excel::writeSheet1(workbookRecord(form), book.worksheet(1), steps);
     EXPECT_EQ(steps.count(), 353);
 }
 

@@ -4,6 +4,7 @@
 // above it, and the progress steps of every case.
 #include "excel/workbook_export.h"
 #include "mainwindow/BREVALD.h"
+#include "mainwindow/page_records.h"
 #include "workbook_reader.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ public:
 
     platform::Workbook buildOnly() {
         positions.clear();
-        return excel::buildWorkbook(form, [this](int position) { positions.push_back(position); });
+        return excel::buildWorkbook(workbookRecord(form), [this](int position) { positions.push_back(position); });
     }
     ReadWorkbook build() { return saveAndRead(buildOnly(), folder); }
 

@@ -4,6 +4,7 @@
 #include "export_fixture.h"
 
 #include "excel/workbook_export.h"
+#include "mainwindow/page_records.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -148,7 +149,7 @@ TEST_F(ExportTest, WithoutSheetTwoOnlyTheFirstWorksheetIsWritten) {
     // nothing of it is emptied for the 12-pulse case.
     QTemporaryDir plain;
     const QString path = plain.filePath(QStringLiteral("plain.xlsx"));
-    excel::buildWorkbook(f, {}).save(path);
+    excel::buildWorkbook(workbookRecord(f), {}).save(path);
     EXPECT_EQ(book.values(1), read(path).values(1));
 }
 

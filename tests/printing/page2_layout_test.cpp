@@ -4,10 +4,11 @@
 // same page enlarged on A3.
 #include "page2_fixture.h"
 
-#include "printing/sheet2_cells.h"
+#include "mainwindow/page_records.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "printing/sheet2_cells.h"
 
 #include <QDir>
 
@@ -27,7 +28,7 @@ protected:
         canvas.setFontFace(platform::kMincho);
         canvas.setBrushStyle(platform::BrushStyle::Clear);
     }
-    void drawPage2() { printing::drawPage2(page, *Form1); }
+    void drawPage2() { printing::drawPage2(page, sheetHeaderRecord(*Form1), resultTableRecord(*Form1)); }
     std::optional<CanvasElement> drawnTextAt(int x, int y) const {
         for (const CanvasElement& e : sheet.of(Shape::Text))
             if (e.p1 == QPoint(x, y)) return e;

@@ -3,6 +3,7 @@
 // number field that is empty stopping the page inside its box.
 #include "page2_fixture.h"
 
+#include "mainwindow/page_records.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 
@@ -25,7 +26,7 @@ protected:
         f.Edit12->setText(u"6"_s);
         f.Edit18->setText(u"6"_s);
     }
-    void draw() { printing::drawParamBoxes(page, *Form1); }
+    void draw() { printing::drawParamBoxes(page, circuitDataRecord(*Form1)); }
     std::optional<CanvasElement> drawnTextAt(int x, int y) const {
         for (const CanvasElement& e : sheet.of(Shape::Text))
             if (e.p1 == QPoint(x, y)) return e;

@@ -3,6 +3,7 @@
 // sheet 2 is required, page 2.
 #include "mainwindow/BREVALD.h"
 
+#include "mainwindow/page_records.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -92,7 +93,7 @@ void TForm1::Button48Click() {
             canvas.setPenColour(platform::colours::kBlack);
 
             printing::PageCanvas page(canvas, xs, ys, fs);
-            printing::drawPage1(page, *this);
+            printing::drawPage1(page, sheetHeaderRecord(*this), sheet1TableRecord(*this));
             if (platform::isShown(Panel44)) {
                 printer.newPage();
                 Button49Click();
@@ -112,11 +113,11 @@ void TForm1::Button49Click() {
     const bool twelvePulse = RadioButton5->isChecked();
     const bool patternA = platform::isShown(Panel82);
     printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
-    printing::drawPage2(page, *this);
+    printing::drawPage2(page, sheetHeaderRecord(*this), resultTableRecord(*this));
 
     if (!twelvePulse) Button24Click();
     if (!twelvePulse && !patternA) Button50Click();
-    printing::drawParamBoxes(page, *this);
+    printing::drawParamBoxes(page, circuitDataRecord(*this));
     if (!twelvePulse) printSingleLineDiagramTexts();
     if (KEISAN_AB == 1 && !patternA) printEquivalentCircuitBTexts();
     if (patternA && !twelvePulse) printEquivalentCircuitA();
