@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace diagrams {
 
 using platform::Canvas;
@@ -100,13 +102,38 @@ void drawElements(Canvas& canvas, std::span<const Element> elements, unsigned co
     }
 }
 
+int behindBlanks(const Canvas& canvas, const QString& text, double end) {
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+    return static_cast<int>(std::lround(end - canvas.textWidth(text.left(blanks))));
+}
+
 void drawCaptions(Canvas& canvas, std::span<const Caption> captions, unsigned config, unsigned pattern,
                   const DesignMap& map, Decimal sizeFactor, int shift) {
+    double captionEnd = 0;  // in dots, where the last caption that follows nothing ends
+    double symbolEnd = 0;   // where the first glyph of the last symbol that follows it ends
     for (const Caption& c : captions) {
         if (!(c.configs & config) || !(c.patterns & pattern)) continue;
         canvas.setFontSize(c.fixedSize ? c.size : printing::scaledSize(sizeFactor, c.size));
         canvas.setFontColour(colour(c.ink));
-        canvas.textOut(map.x(c.x + (c.shifted ? shift : 0)), map.y(c.y), QString::fromUtf8(c.text));
+        const QString text = QString::fromUtf8(c.text);
+        int x = map.x(c.x + (c.shifted ? shift : 0));
+        switch (c.follow) {
+            case Follow::None:
+                captionEnd = x + canvas.textWidth(text);
+                break;
+            case Follow::Caption: {
+                // One blank of its own size clear of the caption, as paper's fixed face leaves it.
+                x = behindBlanks(canvas, text, captionEnd + canvas.textWidth(QStringLiteral(" ")));
+                const qsizetype first = text.size() - QStringView(text).trimmed().size();
+                symbolEnd = x + canvas.textWidth(text.left(first + 1));
+                break;
+            }
+            case Follow::Symbol:
+                x = behindBlanks(canvas, text, symbolEnd);
+                break;
+        }
+        canvas.textOut(x, map.y(c.y), text);
     }
 }
 

@@ -83,6 +83,11 @@ constexpr Element rectifier(int x) { return {Kind::Rectifier, x, 0, 0, 0}; }
 
 enum class Ink { Navy, Red, Teal, Black };
 
+// Where a symbol that its leading blanks carry right stands on screen, whose
+// proportional face makes blanks narrower than paper's: right after the
+// caption drawn before it, or after the first glyph of that symbol.
+enum class Follow { None, Caption, Symbol };
+
 struct Caption {
     int x, y;
     int size;  // nominal points
@@ -92,7 +97,12 @@ struct Caption {
     unsigned patterns = kEitherPattern;
     bool fixedSize = false;  // drawn at its nominal size whatever the medium's size factor
     bool shifted = false;    // moved right by the drawing's shift (the inflow-current texts)
+    Follow follow = Follow::None;
 };
+
+// The x in dots at which a text must start for its first glyph, behind its
+// leading blanks measured in the canvas's current font, to stand at `end`.
+int behindBlanks(const platform::Canvas& canvas, const QString& text, double end);
 
 // The coil C(b, t, n): an opening arc, then n + 1 turns of a small back loop and
 // a large arc 27 units apart, ending at (b, t + 77 + 27n); every coordinate is
@@ -106,7 +116,8 @@ void drawElements(platform::Canvas& canvas, std::span<const Element> elements, u
 // Draws the captions that belong to the configuration and pattern, in order:
 // each sets the font size (Round(size × sizeFactor) unless fixed) and the
 // colour, nothing else, and stands at its mapped point, `shift` further right
-// when it is a shifted one.
+// when it is a shifted one; a following one stands where its caption or
+// symbol ends instead.
 void drawCaptions(platform::Canvas& canvas, std::span<const Caption> captions, unsigned config, unsigned pattern,
                   const DesignMap& map, platform::Decimal sizeFactor, int shift = 0);
 

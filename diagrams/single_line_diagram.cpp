@@ -87,21 +87,25 @@ constexpr unsigned kAll = kEveryConfiguration;
 constexpr bool kScaled = false;
 constexpr bool kFixed = true;
 constexpr bool kShifted = true;
+constexpr Follow kAfterCaption = Follow::Caption;
+constexpr Follow kAfterSymbol = Follow::Symbol;
 
 // The texts on screen, at design positions × 0.19, sizes × 1.3 (the branch
-// caption at its own 8 points).
+// caption at its own 8 points). The symbols that paper's wider blanks carry
+// right after their caption stand there by measure: Ｉs, Ｚs or Ｚa, and Ｉ5'
+// with its index right after the Ｉ.
 constexpr Caption kScreenTexts[] = {
     {520, 120, 8, Ink::Navy, "流出電流　↑"},
     {520, 200, 9, Ink::Red, "   Ｉn'"},
     {1130, 50, 8, Ink::Navy, "遮断容量ＭＶＡ"},
-    {1130, 50, 9, Ink::Red, "                  Ｉs"},
+    {1130, 50, 9, Ink::Red, "                  Ｉs", kAll, kEitherPattern, kScaled, false, kAfterCaption},
     {1130, 130, 8, Ink::Navy, "系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},
-    {1130, 125, 9, Ink::Red, "                  Ｚs", kAll, kA},
-    {1130, 125, 9, Ink::Red, "                  Ｚa", kAll, kB},
+    {1130, 125, 9, Ink::Red, "                  Ｚs", kAll, kA, kScaled, false, kAfterCaption},
+    {1130, 125, 9, Ink::Red, "                  Ｚa", kAll, kB, kScaled, false, kAfterCaption},
     {1130, 210, 8, Ink::Navy, "(10MVAﾍﾞｰｽ)"},
     {1150, 460, 8, Ink::Navy, "→　流入電流", kAll, kEitherPattern, kScaled, kShifted},
-    {1150, 450, 9, Ink::Red, "                Ｉ  '", kAll, kEitherPattern, kScaled, kShifted},
-    {1150, 466, 8, Ink::Red, "                      5", kAll, kEitherPattern, kScaled, kShifted},
+    {1150, 450, 9, Ink::Red, "                Ｉ  '", kAll, kEitherPattern, kScaled, kShifted, kAfterCaption},
+    {1150, 466, 8, Ink::Red, "                      5", kAll, kEitherPattern, kScaled, kShifted, kAfterSymbol},
     {520, 660, 8, Ink::Navy, "発生電流 ↑"},
     {520, 740, 9, Ink::Red, "   Ｉn"},
     {1130, 660, 8, Ink::Navy, "動力変圧器", kAll, kA},
@@ -116,7 +120,8 @@ constexpr Caption kScreenTexts[] = {
     {1770, 1182, 9, Ink::Red, "Ｐ", kAll, kB},
     {1840, 1197, 7, Ink::Red, "C", kAll, kA},
     {1828, 1197, 7, Ink::Red, "CH", kAll, kB},
-    {1600, 1039, 8, Ink::Teal, "No.1   　No.2", kTwoBranches, kEitherPattern, kFixed},
+    // Left of the branch leads, clear of both.
+    {1558, 1039, 8, Ink::Teal, "No.1   　No.2", kTwoBranches, kEitherPattern, kFixed},
     {1582, 1289, 8, Ink::Navy, "力率改善用"},
     {1582, 1369, 8, Ink::Navy, "  ｺﾝﾃﾞﾝｻ"},
     {127, 1469, 7, Ink::Navy, "一般負荷"},

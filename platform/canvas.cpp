@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -185,6 +186,15 @@ QSize Canvas::dpi() const { return surface_ ? surface_->dpi() : QSize(96, 96); }
 
 int Canvas::fontPixelSize() const {
     return platform::fontPixelSize(points_ > 0 ? points_ : kDefaultPoints, dpi().height());
+}
+
+double Canvas::textWidth(const QString& text) const {
+    QFont font(face_);
+    font.setPixelSize(std::max(1, fontPixelSize()));
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setKerning(false);
+    return QFontMetricsF(font).horizontalAdvance(text);
 }
 
 void Canvas::setBrushColour(const QColor& colour) {

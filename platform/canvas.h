@@ -132,6 +132,8 @@ public:
     bool fontBold() const { return bold_; }
     bool fontItalic() const { return italic_; }
     int fontPixelSize() const;  // fontPixelSize(points, dpi down)
+    // How far the text advances in the current font, in device dots, as textOut places its glyphs.
+    double textWidth(const QString& text) const;
 
     void setPenWidth(int dots) { penWidth_ = dots; }  // 0 draws as 1
     void setPenColour(const QColor& colour) { penColour_ = colour; }

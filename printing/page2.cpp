@@ -77,6 +77,9 @@ constexpr int firstJudgementX = 4601;
 
 constexpr FixedText singleLineCaption = {560, 1194, u"【単線結線図】"};
 constexpr FixedText equivalentCircuitCaption = {560, 3664, u"【等価回路】"};
+// Pattern B's circuit hangs its current source where that caption stands:
+// there the caption goes under the source's circle, left of its lead.
+constexpr FixedText equivalentCircuitCaptionB = {430, 3736, u"【等価回路】"};
 
 void drawBracket(PageCanvas& page, int e, int direction) {
     const int bend = e + direction * bracketSlant;
@@ -168,7 +171,8 @@ void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets
     page.setSize(7);
     drawText(page, singleLineCaption);
     // The 12-pulse circuit, drawn by its own step, has no caption on this page.
-    if (!twelvePulse) drawText(page, equivalentCircuitCaption);
+    if (!twelvePulse)
+        drawText(page, form.pattern() == sheets::Pattern::B ? equivalentCircuitCaptionB : equivalentCircuitCaption);
 
     drawResultTableValues(page, results.grid);
     page.setPen(thinPen);

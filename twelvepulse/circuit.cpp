@@ -124,15 +124,18 @@ struct Label {
     const char16_t* paper = nullptr;  // nullptr: the screen text at the same point
     int paperX = 0, paperY = 0;
     const char16_t* screenPatternB = nullptr;  // the screen text in pattern B, where it differs
+    // On screen the symbol stands right after the caption drawn before it,
+    // wherever the proportional face's blanks would carry it.
+    bool followsCaption = false;
 };
 // clang-format off
 constexpr Label kLabels[] = {
     {520, 120, Ink::Navy, 8, u"流出電流\u3000↑"},
     {520, 200, Ink::Red, 9, u"   Ｉn'", u"Ｉn'", 600, 200},
     {1130, 50, Ink::Navy, 8, u"遮断容量ＭＶＡ"},
-    {1130, 50, Ink::Red, 9, u"                  Ｉs", u"Ｉs", 1600, 48},
+    {1130, 50, Ink::Red, 9, u"                  Ｉs", u"Ｉs", 1600, 48, nullptr, true},
     {1130, 130, Ink::Navy, 8, u"系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},
-    {1130, 125, Ink::Red, 9, u"                  Ｚs", u"Ｚs", 1600, 123, u"                  Ｚa"},
+    {1130, 125, Ink::Red, 9, u"                  Ｚs", u"Ｚs", 1600, 123, u"                  Ｚa", true},
     {1130, 210, Ink::Navy, 8, u"(10MVAﾍﾞｰｽ)"},
     {370, 660, Ink::Navy, 8, u"↑ 発生電流 ↑"},
     {370, 720, Ink::Red, 9, u"       Ｉn", u"Ｉn", 520, 723},
@@ -250,6 +253,7 @@ void draw(Canvas& canvas, const CircuitInputs& in, const Medium& m) {
     }
     diagrams::drawElements(canvas, kConverters, diagrams::kNoConfiguration, m.bit, m.circuit);
 
+    double captionEnd = 0;  // in dots, where the last label drawn ends
     for (const Label& l : kLabels) {
         canvas.setFontSize(m.size(l.points));
         canvas.setFontColour(colour(l.ink));
@@ -257,8 +261,16 @@ void draw(Canvas& canvas, const CircuitInputs& in, const Medium& m) {
             text(canvas, m.labels, l.paperX, l.paperY, QString::fromUtf16(l.paper));
             continue;
         }
-        const char16_t* screen = !in.patternA && l.screenPatternB && !m.paper ? l.screenPatternB : l.screen;
-        text(canvas, m.labels, l.x, l.y, QString::fromUtf16(screen));
+        const QString label =
+            QString::fromUtf16(!in.patternA && l.screenPatternB && !m.paper ? l.screenPatternB : l.screen);
+        if (l.followsCaption && !m.paper) {
+            // One blank of its own size clear of the caption, as paper leaves it.
+            const double end = captionEnd + canvas.textWidth(QStringLiteral(" "));
+            canvas.textOut(diagrams::behindBlanks(canvas, label, end), m.labels.y(l.y), label);
+            continue;
+        }
+        text(canvas, m.labels, l.x, l.y, label);
+        captionEnd = m.labels.x(l.x) + canvas.textWidth(label);
     }
 
     for (const LoadBox& b : kLoadBoxes) {

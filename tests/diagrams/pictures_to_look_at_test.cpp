@@ -1,7 +1,9 @@
 // Saves the diagrams for a person to look at, where SELVANE_SCREENSHOTS names
 // a folder: both pictures per configuration and pattern, and the paper forms
-// on A4 and A3 pages rendered from the PDF.
+// on A4 and A3 pages with page 2's frame and captions, rendered from the PDF.
 #include "diagram_fixture.h"
+
+#include "printing/page2.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -35,6 +37,8 @@ TEST_F(DiagramTest, SavePicturesAndPages) {
         Form1->Image14->image().save(QDir(dir).filePath(QStringLiteral("Image14-%1.png").arg(caseName(c))));
         for (auto [paper, tag] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::A3, "A3"}}) {
             beginJob(paper);
+            printing::PageCanvas frame(page(), Form1->xs, Form1->ys, Form1->fs);
+            printing::drawPage2(frame, *Form1);
             Form1->Button24Click();
             if (c.pattern == Pat::B) Form1->Button50Click();
             Form1->printSingleLineDiagramTexts();

@@ -64,14 +64,15 @@ TEST_F(DiagramTest, SingleLineDiagramOnScreenByConfigurationAndPattern) {
         if (k.twoBranches) {
             EXPECT_EQ(teal[0].pointSize, 8);  // not 8 × 1.3
             EXPECT_EQ(teal[0].fontColour, colours::kTeal);
-            EXPECT_EQ(teal[0].p1, at(1600, 1039));
+            EXPECT_EQ(teal[0].p1, at(1558, 1039));
         }
         const int s = k.lowVoltage ? 300 : 0;
-        for (const char* t : {"→　流入電流", "                Ｉ  '", "                      5"}) {
-            const auto found = textsOf(r, QString::fromUtf8(t));
-            ASSERT_EQ(found.size(), 1u) << t;
-            EXPECT_EQ(found[0].p1.x(), scaled(1150 + s, 19)) << t;
-        }
+        // The symbol and its index stand after the caption by measure.
+        const auto inflow = textsOf(r, "→　流入電流"_q);
+        ASSERT_EQ(inflow.size(), 1u);
+        EXPECT_EQ(inflow[0].p1.x(), scaled(1150 + s, 19));
+        for (const char* t : {"                Ｉ  '", "                      5"})
+            EXPECT_EQ(textsOf(r, QString::fromUtf8(t)).size(), 1u) << t;
         const bool zt5 = k.pattern == Pat::A && k.lowVoltage;
         EXPECT_EQ(textsOf(r, "Ｚ"_q).size(), zt5 ? 1u : 0u);
         EXPECT_EQ(textsOf(r, "   T5"_q).size(), zt5 ? 1u : 0u);
@@ -100,7 +101,6 @@ TEST_F(DiagramTest, SingleLineScreenSizesColoursAndScaledTies) {
         {"高調波発生機器", 9, colours::kBlack, px(657, 1569, 19)},
         {"遮断容量ＭＶＡ", 10, colours::kNavy, px(1130, 50, 19)},
         {"   Ｉn'", 12, colours::kRed, px(520, 200, 19)},
-        {"                  Ｉs", 12, colours::kRed, px(1130, 50, 19)},
     };
     for (const Expect& x : expected) {
         const auto found = textsOf(r, QString::fromUtf8(x.text));
@@ -109,6 +109,12 @@ TEST_F(DiagramTest, SingleLineScreenSizesColoursAndScaledTies) {
         EXPECT_EQ(found[0].fontColour, x.colour) << x.text;
         EXPECT_EQ(found[0].p1, x.at) << x.text;
     }
+    // The symbol after its caption stands on the caption's row, its x measured.
+    const auto is = textsOf(r, "                  Ｉs"_q);
+    ASSERT_EQ(is.size(), 1u);
+    EXPECT_EQ(is[0].pointSize, 12);
+    EXPECT_EQ(is[0].fontColour, colours::kRed);
+    EXPECT_EQ(is[0].p1.y(), scaled(50, 19));
     // The breaker's top at y 150 is pixel 28 (28.5 goes to the even 28); its bottom 270 is 51.
     const auto boxes = r.of(Shape::Rectangle);
     ASSERT_FALSE(boxes.empty());
