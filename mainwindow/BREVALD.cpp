@@ -392,10 +392,11 @@ void TForm1::buildSheet2() {
     Panel67 = panel(g, "Panel67", 13, 95, 410, 560);
     Panel100 = panel(g, "Panel100", 13, 95, 410, 560);
     Panel100->hide();
-    // The load entries stand on the value cells of the load boxes that the
-    // circuit picture draws at its foot.
-    Edit24 = edit(Panel100, "Edit24", 12, 322, 42, 20);
-    Edit25 = edit(Panel100, "Edit25", 152, 322, 42, 20);
+    // The load entries cover the value cells of the load boxes that the
+    // circuit picture draws at its foot, inside the cells' frame lines, so
+    // that the value drawn there for the workbook's copy stays hidden.
+    Edit24 = edit(Panel100, "Edit24", 12, 322, 43, 19);
+    Edit25 = edit(Panel100, "Edit25", 152, 322, 43, 19);
 
     // Circuit inputs, one panel per input, right of the pictures. A symbol
     // label stands after each caption; the configuration view relabels it.
