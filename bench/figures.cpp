@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "excel/workbook_export.h"
 #include "mainwindow/BREVALD.h"
+#include "mainwindow/page_records.h"
 #include "platform/colours.h"
 #include "platform/messages.h"
 #include "platform/opener.h"
@@ -333,7 +334,7 @@ platform::Workbook exportedModel(TForm1& f) {
     const std::vector<TForm1::CircuitBitmap> bitmaps = f.CircuitBitmaps;
     f.Button33Click();
     const char* anchors[] = {"B11", "B32", "O9"};
-    return excel::buildWorkbook(f, {}, [&](platform::Worksheet& second, excel::ProgressSteps&) {
+    return excel::buildWorkbook(workbookRecord(f), {}, [&](platform::Worksheet& second, excel::ProgressSteps&) {
         for (std::size_t i = 0; i < bitmaps.size() && i < 3; ++i)
             second.insertPicture(second.range(QLatin1String(anchors[i])), bitmaps[i].png);
     });
