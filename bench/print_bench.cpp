@@ -1,8 +1,10 @@
-// Timings of the print job and the sheet-1 calculation on a full project:
-// both sheets printed to a PDF file, beside a bare two-page PDF that draws the
-// same texts and lines straight through QPainter, and the continuous
-// calculation of twenty appliance rows.
+// Benchmarks on a full project. By default the table of figures, each beside
+// its baseline (bench/figures.h). With benchmark options, the timings of the
+// print job (both sheets printed to a PDF file, beside a bare two-page PDF
+// that draws the same texts and lines straight through QPainter) and of the
+// continuous calculation of twenty appliance rows.
 #include "app/forms.h"
+#include "bench/figures.h"
 #include "mainwindow/BREVALD.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -88,6 +90,34 @@ BENCHMARK(BM_PrintBothSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same texts and lines as the job's, with the faces the canvas resolves,
 // drawn straight on a two-page PDF of A4 landscape.
+bool drawBarePdf(const RecordedJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile("baseline.pdf"));
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    for (int p = 0; p < 2; ++p) {
+        if (p == 1) printer.newPage();
+        for (const platform::CanvasElement& e : job.pages[p]) {
+            if (e.shape == platform::Shape::Text) {
+                QFont font(platform::resolvedFamily(e.face));
+                font.setPixelSize(e.pixelSize);
+                painter.setFont(font);
+                painter.setPen(e.fontColour);
+                painter.drawText(e.p1 + QPoint(0, e.pixelSize), e.text);
+            } else {
+                painter.setPen(QPen(e.penColour, e.penWidth));
+                painter.drawLine(e.p1, e.p2);
+            }
+        }
+    }
+    return painter.end();
+}
+
 void BM_BarePdfBaseline(benchmark::State& state) {
     const RecordedJob job = recordJob();
     std::size_t texts = 0, strokes = 0;
@@ -95,34 +125,10 @@ void BM_BarePdfBaseline(benchmark::State& state) {
         for (const platform::CanvasElement& e : page) (e.shape == platform::Shape::Text ? texts : strokes)++;
     }
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile("baseline.pdf"));
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setFullPage(true);
-        QPainter painter;
-        if (!painter.begin(&printer)) {
+        if (!drawBarePdf(job)) {
             state.SkipWithError("the baseline PDF could not be begun");
             break;
         }
-        for (int p = 0; p < 2; ++p) {
-            if (p == 1) printer.newPage();
-            for (const platform::CanvasElement& e : job.pages[p]) {
-                if (e.shape == platform::Shape::Text) {
-                    QFont font(platform::resolvedFamily(e.face));
-                    font.setPixelSize(e.pixelSize);
-                    painter.setFont(font);
-                    painter.setPen(e.fontColour);
-                    painter.drawText(e.p1 + QPoint(0, e.pixelSize), e.text);
-                } else {
-                    painter.setPen(QPen(e.penColour, e.penWidth));
-                    painter.drawLine(e.p1, e.p2);
-                }
-            }
-        }
-        painter.end();
     }
     state.counters["texts"] = static_cast<double>(texts);
     state.counters["lines"] = static_cast<double>(strokes);
@@ -158,9 +164,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The table of ratios; the absolute timings of the benchmarks below only
+    // when benchmark options ask for them.
+    const bool benchmarksAsked = argc > 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmarksAsked) {
+        benchmark::RunSpecifiedBenchmarks();
+    } else {
+        const RecordedJob job = recordJob();
+        platform::setPrintDialogAnswer(printToFile(pdfFile("sheets.pdf"), QPageSize::A4));
+        figures::printTable(scripted, {"print both sheets, A4 (Button48Click)", "bare QPrinter PDF",
+                                       [] { Form1->Button48Click(); }, [&] { drawBarePdf(job); }, 5,
+                                       "(1.07–1.18 × before)"});
+        if (!scripted.messages.empty()) {
+            fprintf(stderr, "a command showed a message: %s\n", qPrintable(scripted.messages.front().text));
+            return 1;
+        }
+    }
     benchmark::Shutdown();
 
     app::destroyForms();

@@ -98,10 +98,10 @@ Tsyogen::Tsyogen(QWidget* parent) : platform::Form(parent) {
     Label11->setGeometry(0, 3, 553, 32);
     Label11->setAlignment(Qt::AlignCenter);
 
-    Image1 = new QLabel(Panel1);
+    // The table picture is decoded when the dialog is first shown.
+    Image1 = new platform::PictureLabel(Panel1, [] { return QPixmap(QStringLiteral(":/pictures/syogen_table.jpg")); });
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resize(sl::kPictureWidth, sl::kPictureHeight);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/syogen_table.jpg")));
 
     // The nineteen fixed classes over the picture's class-number column.
     QPushButton** named[] = {&Button1,  &Button2,  &Button3,  &Button4,  &Button5,  &Button6,  &Button7,

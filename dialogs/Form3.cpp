@@ -54,11 +54,11 @@ TBIRU::TBIRU(QWidget* parent) : platform::Form(parent) {
     Label4->setFont(pixelFont(platform::kGothic, 24, true));
     platform::setColour(Label4, QPalette::WindowText, kGreen);
 
-    Image1 = new QLabel(this);
+    // The table picture is decoded when the dialog is first shown.
+    Image1 = new platform::PictureLabel(this, [] { return QPixmap(QStringLiteral(":/pictures/kadou_table.jpg")); });
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(biru_layout::kPictureLeft, biru_layout::kPictureTop, biru_layout::kPictureWidth,
                         biru_layout::kPictureHeight);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/kadou_table.jpg")));
 
     Label3 = new QLabel(QStringLiteral("＊インバータはコンデンサ平滑形とする"), this);
     Label3->setObjectName(QStringLiteral("Label3"));

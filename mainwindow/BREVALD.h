@@ -447,12 +447,12 @@ public:
     // print job, at the job's scales as they stand.
     void Button51Click();
     QPushButton* Button51;  // "四国電力(右画面)" (hidden)
-    // The fixed pictures of pattern B, 24 bits per pixel, drawn once when the
-    // window is created, that the workbook shows: the equivalent circuit
-    // (389 × 198) and the general formula for In' with its legend (485 × 160),
-    // which pattern B's right half also shows.
+    // The fixed pictures of pattern B, 24 bits per pixel, that the workbook
+    // shows: the equivalent circuit (389 × 198), drawn when the window is
+    // created, and the general formula for In' with its legend (485 × 160),
+    // which pattern B's right half also shows, drawn when first needed.
     QImage Image9;
-    QImage Image10;
+    const QImage& Image10() const;
 
     // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
     void buildTwelvePulseDrawings();  // (construction)
@@ -586,6 +586,7 @@ private:
     QPushButton* stepButton(const char* name, const QString& caption, std::function<void()> step);
 
     QWidget* client_;
+    mutable QImage generalFormula_;  // Image10, once drawn
     bool firstActivationDone_ = false;
     bool resizing_ = false;
 };

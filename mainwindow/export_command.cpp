@@ -20,6 +20,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <exception>
 
 using namespace platform::colours;
@@ -40,7 +42,7 @@ struct CircuitPicture {
 constexpr CircuitPicture kCircuitPictures[] = {
     {PictureCase::patternB, "kairo1", "B11", [](const TForm1& f) -> const QImage& { return f.Image2->image(); }},
     {PictureCase::patternB, "kairo2", "B33", [](const TForm1& f) -> const QImage& { return f.Image9; }},
-    {PictureCase::patternB, "kairo3", "O14", [](const TForm1& f) -> const QImage& { return f.Image10; }},
+    {PictureCase::patternB, "kairo3", "O14", [](const TForm1& f) -> const QImage& { return f.Image10(); }},
     {PictureCase::patternA, "kairo1", "B11", [](const TForm1& f) -> const QImage& { return f.Image2->image(); }},
     {PictureCase::patternA, "kairo4", "B32", [](const TForm1& f) -> const QImage& { return f.Image14->image(); }},
     {PictureCase::patternA, "kairo5", "O9", [](const TForm1& f) -> const QImage& { return f.Image16->image(); }},
@@ -57,12 +59,22 @@ PictureCase pictureCase(const TForm1& form) {
     return platform::isShown(form.Panel82) ? PictureCase::patternA : PictureCase::patternB;
 }
 
+// The pictures are flat line drawings: zlib's fastest level packs them
+// nearly as tight as its default, in a fraction of the time.
+constexpr int kPngQuality = 89;  // Qt's scale for zlib level 1
+
 QByteArray pngOf(const QImage& image, const char* name) {
-    QByteArray png;
+    // A picture that has not changed since the last export keeps its bytes
+    // (an image's cache key changes with every change of its dots).
+    static std::map<std::string, std::pair<qint64, QByteArray>> encoded;
+    auto& [key, png] = encoded[name];
+    if (!image.isNull() && key == image.cacheKey() && !png.isEmpty()) return png;
+    png.clear();
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG"))
+    if (image.isNull() || !image.save(&buffer, "PNG", kPngQuality))
         throw platform::Error(QStringLiteral("画像 %1 を保存できません。").arg(QLatin1String(name)));
+    key = image.cacheKey();
     return png;
 }
 

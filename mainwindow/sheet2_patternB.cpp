@@ -210,12 +210,10 @@ void TForm1::buildPatternB() {
     platform::setColour(GroupBox3, QPalette::Window, kCream);
 
     for (const FixedText& t : kFixedTexts) placeText(GroupBox3, t);
-    // The general formula and its legend, drawn once: the workbook inserts
-    // the same picture.
-    Image10 = detail::patternBFormulaPicture();
-    auto* generalFormula = new QLabel(GroupBox3);
+    // The general formula and its legend, drawn once when first shown or
+    // exported: the workbook inserts the same picture.
+    auto* generalFormula = new platform::PictureLabel(GroupBox3, [this] { return QPixmap::fromImage(Image10()); });
     generalFormula->setObjectName(QStringLiteral("GeneralFormula"));
-    generalFormula->setPixmap(QPixmap::fromImage(Image10));
     generalFormula->setGeometry(kGeneralFormulaLeft, kGeneralFormulaTop, detail::kFormulaPictureWidth,
                                 detail::kFormulaPictureHeight);
     for (const Bar& b : kBars) placeBar(GroupBox3, b);
@@ -246,6 +244,11 @@ void TForm1::buildPatternB() {
     Button14->setObjectName(QStringLiteral("Button14"));
     Button14->setGeometry(110, 19, 46, 23);
     platform::onPress(Button14, [this] { Button14Click(); });
+}
+
+const QImage& TForm1::Image10() const {
+    if (generalFormula_.isNull()) generalFormula_ = detail::patternBFormulaPicture();
+    return generalFormula_;
 }
 
 void TForm1::Button13Click() {

@@ -2,6 +2,10 @@
 // paint through the picture's own canvas. The canvas keeps its font, pen and
 // brush from one drawing to the next, the image can be read at any time (the
 // export saves it as it stands), and a click on the picture is reported.
+// Drawing is cheap: the elements are kept and painted into the image when it
+// is read or shown. A box over the whole picture makes the elements before it
+// moot, and a page that begins so and repeats the page the image holds leaves
+// the image as it is: a page drawn again from the same inputs is painted once.
 #pragma once
 
 #include "platform/canvas.h"
@@ -9,6 +13,8 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+
+#include <vector>
 
 namespace platform {
 
@@ -18,8 +24,8 @@ public:
     // A white picture of `size` pixels; `name` becomes its object name.
     Picture(QWidget* parent, const QString& name, QSize size);
 
-    Canvas& canvas() { return canvas_; }            // draws into the image, 96 dpi
-    const QImage& image() const { return image_; }  // the picture as drawn so far
+    Canvas& canvas() { return canvas_; }  // draws into the image, 96 dpi
+    const QImage& image() const;          // the picture as drawn so far
 
 signals:
     void clicked();  // a left press and release on the picture
@@ -30,17 +36,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Paints into the image and has the widget show the change.
-    class Surface : public ImageSurface {
+    // Keeps the elements for the image and has the widget show the change.
+    class Surface : public CanvasSurface {
     public:
-        Surface(QImage* image, QWidget* widget) : ImageSurface(image), widget_(widget) {}
+        explicit Surface(Picture* picture) : picture_(picture) {}
+        QSize dpi() const override { return QSize(96, 96); }  // a new QImage's resolution
         void draw(const CanvasElement& element) override;
 
     private:
-        QWidget* widget_;
+        Picture* picture_;
     };
 
-    QImage image_;
+    // Whether the element paints every dot of the picture with opaque colour.
+    bool coversWhole(const CanvasElement& element) const;
+    // Paints the kept elements into the image (made white first when new).
+    void paintPending() const;
+
+    QSize size_;
+    mutable QImage image_;                        // null until first read or shown
+    mutable std::vector<CanvasElement> pending_;  // drawn, not yet painted
+    mutable std::vector<CanvasElement> page_;     // painted since the last box over the whole picture
+    mutable bool pageKnown_ = false;              // page_ holds all the image shows
     Surface surface_;
     Canvas canvas_;
     bool pressed_ = false;

@@ -11,6 +11,7 @@
 #include <iconv.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace platform {
 
@@ -235,7 +236,63 @@ QByteArray encodeCp932(const QString& text, bool* lossy) {
     return out;
 }
 
-int cp932ByteLength(const QString& text) { return static_cast<int>(encodeCp932(text).size()); }
+namespace {
+
+// Which BMP characters CP932 holds in two bytes: every character a valid byte
+// pair decodes to, and the JIS forms the encoder also takes for some of them.
+// Filled once; measuring a text then costs one look-up per character.
+class DoubleByteSet {
+public:
+    DoubleByteSet() {
+        Iconv converter("UTF-16LE", "CP932");
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isCp932Lead(static_cast<unsigned char>(lead))) continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isCp932Trail(static_cast<unsigned char>(trail))) continue;
+                char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                char16_t out[2] = {};
+                char* inPtr = in;
+                char* outPtr = reinterpret_cast<char*>(out);
+                size_t inLeft = 2, outLeft = sizeof out;
+                converter.reset();
+                if (iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) &&
+                    outLeft == sizeof out - 2)
+                    set(out[0]);
+            }
+        }
+        for (const char16_t c : {u'\u00A2', u'\u00A3', u'\u00AC', u'\u2014', u'\u2016', u'\u2212', u'\u301C'}) set(c);
+    }
+    bool contains(char16_t c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
+
+private:
+    void set(char16_t c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
+    std::uint64_t bits_[65536 / 64] = {};
+};
+
+}  // namespace
+
+int cp932ByteLength(const QString& text) {
+    // One byte for ASCII and half-width katakana, for "¥" and "‾" (held as
+    // 5C and 7E) and for the "?" of a character CP932 cannot hold (a pair of
+    // surrogates is one such character); two for the rest.
+    int bytes = 0;
+    const DoubleByteSet* doubleBytes = nullptr;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        ++bytes;
+        if (c < 0x80) continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!doubleBytes) {
+            static const DoubleByteSet set;
+            doubleBytes = &set;
+        }
+        if (doubleBytes->contains(c)) ++bytes;
+    }
+    return bytes;
+}
 
 QByteArray encodeLines(const QStringList& lines, WriteResult* result) {
     if (result) *result = WriteResult();
@@ -271,8 +328,10 @@ QStringList readLines(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) throw failure();
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxTextFileBytes) throw failure();
-    return splitLines(decodeFileBytes(bytes));
+    return linesFromBytes(bytes);
 }
+
+QStringList linesFromBytes(const QByteArray& bytes) { return splitLines(decodeFileBytes(bytes)); }
 
 WriteResult writeLines(const QString& path, const QStringList& lines) {
     WriteResult result;

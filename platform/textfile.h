@@ -43,6 +43,10 @@ struct WriteResult {
 // such or cannot be opened or read.
 QStringList readLines(const QString& path);
 
+// The lines readLines makes of a file's bytes (byte-order mark, code page and
+// line ends as above), for bytes already in memory.
+QStringList linesFromBytes(const QByteArray& bytes);
+
 // Writes the lines in CP932, each followed by CR LF, through a temporary file
 // that replaces the old one only when everything was written; in a folder that
 // allows no new file, an existing readable and writable regular file is

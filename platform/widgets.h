@@ -1,10 +1,15 @@
 // Small helpers for building widgets in code: colouring one role of a
-// widget's palette, the way a form sets the colour of a control.
+// widget's palette, the way a form sets the colour of a control, and a label
+// whose picture is made only when it is first shown.
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
+
+#include <functional>
 
 namespace platform {
 
@@ -16,5 +21,19 @@ inline void setFontColour(QWidget* widget, const QColor& colour) {
     setColour(widget, QPalette::WindowText, colour);
     setColour(widget, QPalette::Text, colour);
 }
+
+// A label showing a picture that costs something to make (decoded from a
+// file, drawn at a high resolution): `make` runs once, when the label is
+// first polished, which showing it or any window it lies in does.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(QWidget* parent, std::function<QPixmap()> make) : QLabel(parent), make_(std::move(make)) {}
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::function<QPixmap()> make_;
+};
 
 }  // namespace platform

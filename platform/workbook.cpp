@@ -10,7 +10,10 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace platform {
 
@@ -113,7 +116,10 @@ struct LibraryWorkbook {
 
 }  // namespace
 
-bool CellFormat::isDefault() const { return key().isEmpty(); }
+bool CellFormat::isDefault() const {
+    return !fontName && !fontSize && !fontColor && !bold && !align && !shrinkToFit && !wrapText && !numberFormat &&
+           std::none_of(borders.begin(), borders.end(), [](const auto& b) { return b.has_value(); });
+}
 
 QString CellFormat::key() const {
     QString key;
@@ -277,11 +283,17 @@ void Workbook::save(const QString& path) const {
     out.book = workbook_new(fileName.constData());
     if (!out.book) fail();
 
-    std::map<QString, lxw_format*> formats;
+    // One library format per distinct set of properties, found by comparing
+    // the properties themselves.
+    const auto less = [](const CellFormat& a, const CellFormat& b) {
+        return std::tie(a.fontName, a.fontSize, a.fontColor, a.bold, a.align, a.shrinkToFit, a.wrapText,
+                        a.numberFormat, a.borders) < std::tie(b.fontName, b.fontSize, b.fontColor, b.bold, b.align,
+                                                              b.shrinkToFit, b.wrapText, b.numberFormat, b.borders);
+    };
+    std::map<CellFormat, lxw_format*, decltype(less)> formats(less);
     const auto formatOf = [&](const CellFormat& format) -> lxw_format* {
         if (format.isDefault()) return nullptr;
-        const QString key = format.key();
-        if (const auto it = formats.find(key); it != formats.end()) return it->second;
+        if (const auto it = formats.find(format); it != formats.end()) return it->second;
         lxw_format* f = workbook_add_format(out.book);
         if (!f) fail();
         if (format.fontName) format_set_font_name(f, utf8(*format.fontName).c_str());
@@ -296,7 +308,7 @@ void Workbook::save(const QString& path) const {
         if (format.borders[1]) format_set_right(f, borderOf(*format.borders[1]));
         if (format.borders[2]) format_set_top(f, borderOf(*format.borders[2]));
         if (format.borders[3]) format_set_bottom(f, borderOf(*format.borders[3]));
-        formats.emplace(key, f);
+        formats.emplace(format, f);
         return f;
     };
 
@@ -315,10 +327,13 @@ void Workbook::save(const QString& path) const {
         // edges; only the first cell of a merge shows a value.
         for (const CellRect& merge : sheet.merges())
             check(worksheet_merge_range(ws, merge.top, merge.left, merge.bottom, merge.right, "", nullptr));
+        std::map<std::pair<int, int>, const CellRect*> mergedCells;
+        for (const CellRect& merge : sheet.merges())
+            for (int row = merge.top; row <= merge.bottom; ++row)
+                for (int col = merge.left; col <= merge.right; ++col) mergedCells.emplace(std::pair(row, col), &merge);
         const auto mergeOf = [&](int row, int col) -> const CellRect* {
-            for (const CellRect& merge : sheet.merges())
-                if (merge.contains(row, col)) return &merge;
-            return nullptr;
+            const auto it = mergedCells.find({row, col});
+            return it == mergedCells.end() ? nullptr : it->second;
         };
 
         for (const auto& [place, cell] : sheet.allCells()) {

@@ -31,7 +31,7 @@ TEST_F(DetailTest, FixedPicturesAreMadeWithTheWindow) {
         const QImage& image;
         QSize size;
     };
-    const Case cases[] = {{"Image9", f.Image9, QSize(389, 198)}, {"Image10", f.Image10, QSize(485, 160)}};
+    const Case cases[] = {{"Image9", f.Image9, QSize(389, 198)}, {"Image10", f.Image10(), QSize(485, 160)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.image.size(), c.size);
@@ -94,7 +94,7 @@ TEST_F(DetailTest, FormulaPictureShowsThePageAtAFifth) {
     // The main fraction bar runs from 3790 to 4850 at 1824 on the page; the
     // picture shows the page from (3410, 1635) at a fifth: x 76 to 288 at
     // row 37.8. Its lines are drawn one pixel wide and dark.
-    const QImage& image = Form1->Image10;
+    const QImage& image = Form1->Image10();
     for (int x = 80; x < 285; ++x) {
         SCOPED_TRACE(x);
         EXPECT_TRUE(dark(image, x, 37) || dark(image, x, 38));

@@ -105,6 +105,59 @@ TEST(Picture, WidgetShowsTheImageAndReportsLeftClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The picture paints what was drawn when it is read or shown: the dots are
+// those of painting every element straight into a white image as it comes,
+// however the drawing and the reading interleave, and a page drawn again
+// unchanged leaves the image as it was.
+TEST(Picture, PaintedLateItEqualsThePagePaintedAsDrawn) {
+    const QSize size(548, 526);
+    QImage direct(size, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    ImageSurface surface(&direct);
+    Canvas straight(&surface);
+    Picture picture(nullptr, QStringLiteral("Image16"), size);
+    const auto drawPage = [&](Canvas& c, const QString& caption) {
+        c.setPenWidth(1);
+        c.setBrushColour(colours::kWhite);
+        c.rectangle(-5, -5, size.width() + 5, size.height() + 5);
+        c.setBrushStyle(BrushStyle::Clear);
+        samples::drawSamplePage(c, Decimal("0.08"), 1, caption);
+    };
+    const auto drawBoth = [&](const QString& caption) {
+        drawPage(straight, caption);
+        drawPage(picture.canvas(), caption);
+    };
+
+    // A line over the white start, read at once.
+    for (Canvas* c : {&straight, &picture.canvas()}) {
+        c->moveTo(3, 3);
+        c->lineTo(60, 40);
+    }
+    EXPECT_EQ(picture.image(), direct);
+
+    // Two pages before a read: the first is painted over by the second.
+    drawBoth(QStringLiteral("一"));
+    drawBoth(QStringLiteral("二"));
+    const QImage& image = picture.image();
+    EXPECT_EQ(image, direct);
+    const qint64 shown = image.cacheKey();
+
+    // The same page again: the image is not painted again, and stays equal.
+    drawBoth(QStringLiteral("二"));
+    EXPECT_EQ(picture.image().cacheKey(), shown);
+    EXPECT_EQ(picture.image(), direct);
+
+    // Something drawn over the page, then the page again: painted again.
+    for (Canvas* c : {&straight, &picture.canvas()}) {
+        c->moveTo(0, 100);
+        c->lineTo(500, 100);
+    }
+    EXPECT_EQ(picture.image(), direct);
+    drawBoth(QStringLiteral("二"));
+    EXPECT_EQ(picture.image(), direct);
+    EXPECT_EQ(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), direct);
+}
+
 // The sample page drawn on a picture by the same routine as on paper, at a
 // screen scale: the rules land on their dots and the sizes are 96-dpi sizes.
 TEST(Picture, SamplePageAtScreenScale) {

@@ -418,4 +418,19 @@ TEST(Cp932Test, ByteLengthCountsCp932Bytes) {
     }
 }
 
+// The count is taken without encoding; it must still be the encoded length of
+// every character of the BMP, alone and after a double-byte character.
+TEST(Cp932Test, ByteLengthIsTheEncodedLengthOfEveryBmpCharacter) {
+    int mismatches = 0;
+    for (char32_t cp = 0; cp <= 0xFFFF; ++cp) {
+        const QString alone(QChar(static_cast<char16_t>(cp)));
+        const QString text = u"高"_s + alone;
+        const int encoded = static_cast<int>(platform::encodeCp932(alone).size());
+        if (platform::cp932ByteLength(alone) != encoded || platform::cp932ByteLength(text) != encoded + 2) {
+            if (++mismatches <= 10) ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(cp);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace

@@ -21,14 +21,8 @@ inline project::ProjectRecord withoutPlaceholders(project::ProjectRecord record)
     return record;
 }
 
-// Empty when the reader behaves; otherwise what went wrong.
-inline std::string readerFault(const QString& path) {
-    QStringList lines;
-    try {
-        lines = platform::readLines(path);
-    } catch (const platform::FileError&) {
-        return {};
-    }
+// Empty when the record parser behaves on these lines; otherwise what went wrong.
+inline std::string linesFault(const QStringList& lines) {
     const std::optional<project::ProjectRecord> record = project::fromLines(lines);
     if (!record) return {};
     if (record->rows.size() > project::kMaxRows) return "an accepted record has more than 20 rows";
@@ -43,5 +37,19 @@ inline std::string readerFault(const QString& path) {
     if (withoutPlaceholders(*again) != withoutPlaceholders(*record)) return "the writer's lines read back differently";
     return {};
 }
+
+// Empty when the reader behaves on the file; otherwise what went wrong.
+inline std::string readerFault(const QString& path) {
+    QStringList lines;
+    try {
+        lines = platform::readLines(path);
+    } catch (const platform::FileError&) {
+        return {};
+    }
+    return linesFault(lines);
+}
+
+// The same for a file's bytes, split into lines as the reader splits them.
+inline std::string bytesFault(const QByteArray& bytes) { return linesFault(platform::linesFromBytes(bytes)); }
 
 }  // namespace readercheck

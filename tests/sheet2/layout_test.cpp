@@ -39,8 +39,9 @@ TEST_F(SheetTwoLayoutTest, PatternBShowsTheGeneralFormulaBetweenTheSentencesAndT
     TForm1& f = *Form1;
     const auto* picture = f.GroupBox3->findChild<QLabel*>(QStringLiteral("GeneralFormula"));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB888), f.Image10);
-    EXPECT_EQ(picture->size(), f.Image10.size());
+    picture->ensurePolished();  // the picture is made when the label is first shown
+    EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB888), f.Image10());
+    EXPECT_EQ(picture->size(), f.Image10().size());
     EXPECT_TRUE(f.GroupBox3->rect().contains(picture->geometry()));
 
     f.Panel82->hide();
