@@ -273,7 +273,7 @@ void TForm1::Button13Click() {
             const double za = input(Edit11->text(), {Label198});
             const double xlh = input(Edit12->text(), {Label181, Label191});
             const double pn =
-                input(platform::isShown(Panel82) ? Edit14->text() : QStringLiteral("10000"), {Label188, Label196});
+                input(pattern() == sheets::Pattern::A ? Edit14->text() : QStringLiteral("10000"), {Label188, Label196});
             const double pch = input(Edit13->text(), {Label187, Label197});
 
             const QString inText = cell(i, rowSono1In);
@@ -321,5 +321,5 @@ void TForm1::Button13Click() {
 void TForm1::Button14Click() {
     // The dialog writes Zs itself when the user registers.
     platform::execModal(Form4);
-    if (!platform::isShown(Panel82)) Button13Click();
+    if (pattern() == sheets::Pattern::B) Button13Click();
 }
