@@ -12,7 +12,9 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/system.h"
-#include "tests/support/sample_project.h"
+#include "support/sample_project.h"
+#include "support/scripted_responder.h"
+#include "support/system_doubles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     platform::Application app(argc, argv);
-    platform::setSleepEnabled(false);
+    platform::installQuietSystem();
     QTemporaryDir folder;
     workFolder = &folder;
     platform::setProgramFolderForTesting(folder.path());

@@ -55,8 +55,8 @@ constexpr CircuitPicture kCircuitPictures[] = {
 constexpr const char* kTwelvePulseEmptied[] = {"O8", "Y8", "O42"};
 
 PictureCase pictureCase(const TForm1& form) {
-    if (form.RadioButton5->isChecked()) return PictureCase::twelvePulse;
-    return platform::isShown(form.Panel82) ? PictureCase::patternA : PictureCase::patternB;
+    if (form.configuration() == sheets::Configuration::TwelvePulse) return PictureCase::twelvePulse;
+    return form.pattern() == sheets::Pattern::A ? PictureCase::patternA : PictureCase::patternB;
 }
 
 // The pictures are flat line drawings: zlib's fastest level packs them
@@ -81,13 +81,13 @@ QByteArray pngOf(const QImage& image, const char* name) {
 // The bar's range for the case at hand: every step of the build fits in it
 // but for the last few of the longest cases, which show a full bar.
 struct ProgressRange {
-    QRadioButton* TForm1::*radio;
+    sheets::Configuration configuration;
     int max;
 };
 constexpr int kSheet1OnlyMax = 356;
+using enum sheets::Configuration;
 constexpr ProgressRange kProgressRanges[] = {
-    {&TForm1::RadioButton1, 497}, {&TForm1::RadioButton2, 505}, {&TForm1::RadioButton3, 501},
-    {&TForm1::RadioButton4, 501}, {&TForm1::RadioButton5, 495},
+    {HvL1C1, 497}, {HvL2C2, 505}, {HvL1C2, 501}, {LvL1C1, 501}, {TwelvePulse, 495},
 };
 
 // The captions of the overlay.
@@ -195,7 +195,7 @@ void TForm1::buildExport() {
 }
 
 void TForm1::Excel1Click() {
-    const bool sheet2Required = platform::isShown(Panel44);
+    const bool sheet2Required = this->sheet2Required();
     if (sheet2Required && KEISAN_AB != 0 && KEISAN_AB != 1) return;
     try {
         if (sheet2Required) {
@@ -242,12 +242,12 @@ void TForm1::Button15Click() {
 
     // The range of the case at hand; with no configuration checked the bar
     // keeps the range it had.
-    const bool sheet2Required = platform::isShown(Panel44);
+    const bool sheet2Required = this->sheet2Required();
     if (!sheet2Required) {
         ProgressBar1->setMaximum(kSheet1OnlyMax);
     } else {
         for (const ProgressRange& range : kProgressRanges)
-            if ((this->*range.radio)->isChecked()) ProgressBar1->setMaximum(range.max);
+            if (configuration() == range.configuration) ProgressBar1->setMaximum(range.max);
     }
     ProgressBar1->setValue(0);
     ProgressBar1->show();

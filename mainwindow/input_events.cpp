@@ -47,7 +47,7 @@ constexpr VoltageRow kVoltages[] = {
 };
 
 // Pattern A shows its detail panel; pattern B hides it.
-bool patternA(const TForm1& f) { return platform::isShown(f.Panel82); }
+bool patternA(const TForm1& f) { return f.pattern() == sheets::Pattern::A; }
 
 // Pattern A from its collected inputs.
 void recomputePatternA(TForm1& f) {
@@ -256,7 +256,7 @@ void TForm1::headerKeyPress(QWidget* field) {
 void TForm1::Edit10KeyPress() {
     moveFocus(*this, platform::isShown(Panel59) ? static_cast<QWidget*>(Edit11) : Edit12);
     recomputePattern(*this);
-    if (RadioButton4->isChecked()) moveFocus(*this, Edit14);
+    if (configuration() == sheets::Configuration::LvL1C1) moveFocus(*this, Edit14);
 }
 
 void TForm1::Edit11KeyPress() {
@@ -275,7 +275,7 @@ void TForm1::Edit13KeyPress() {
 }
 
 void TForm1::Edit14KeyPress() {
-    if (patternA(*this) && RadioButton4->isChecked()) moveFocus(*this, Edit19);
+    if (patternA(*this) && configuration() == sheets::Configuration::LvL1C1) moveFocus(*this, Edit19);
     recomputePattern(*this);
 }
 

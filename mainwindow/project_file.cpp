@@ -243,7 +243,7 @@ void TForm1::Button2Click() {
     if (chosen.isEmpty()) return;
     const QString path = project::savedPath(chosen);
 
-    patarn = checkedNumber(configurationRadios(*this));
+    patarn = static_cast<int>(configuration());  // 0 when no configuration is checked
     kairo = checkedNumber(bridgeRadios(*this));
     const QStringList lines = project::toLines(recordOfWindow(*this));
     // A project too large to be opened again is refused before anything is

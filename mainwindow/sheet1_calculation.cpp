@@ -5,6 +5,7 @@
 
 #include "printing/kiki_columns.h"
 #include "mainwindow/limit_tables.h"
+#include "mainwindow/rounding.h"
 #include "mainwindow/syogen_table.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
@@ -131,13 +132,7 @@ void withholdJudgement(TForm1& form) {
 
 }  // namespace
 
-QString TForm1::sisyagonyu(double& value, const QString& mask) {
-    // The last character of the two-decimal text is its second decimal; an
-    // infinite or undefined value ends in a letter and fails the command here.
-    const QString twoDecimals = platform::formatFloat(QStringLiteral("###.00"), value);
-    if (platform::toFloat(twoDecimals.right(1)) == 5) value += 0.01;
-    return platform::formatFloat(mask, value);
-}
+QString TForm1::sisyagonyu(double& value, const QString& mask) { return rounding::sisyagonyu(value, mask); }
 
 void TForm1::Button7Click() { calculateRow(); }
 

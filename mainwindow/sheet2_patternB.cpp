@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "detail/page_b.h"
 #include "dialogs/Unit4.h"
+#include "mainwindow/sheet2_arithmetic.h"
 #include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
@@ -18,7 +19,6 @@
 #include <QFontMetrics>
 #include <QPixmap>
 
-#include <cmath>
 #include <initializer_list>
 
 using namespace platform::colours;
@@ -193,10 +193,6 @@ void placeBar(QWidget* parent, const Bar& b, Origin origin = {0, 0}) {
     colouredPanel(parent, nullptr, QRect(origin.x + b.x1, origin.y + b.y, b.x2 - b.x1, 1), kBlack);
 }
 
-// An input of the calculation: an empty text or a single space reads as zero.
-bool readsAsZero(const QString& text) { return text.isEmpty() || text == u" "; }
-double readInput(const QString& text) { return readsAsZero(text) ? 0.0 : platform::toFloat(text); }
-
 // The text that a label of the results shows: nothing for a zero.
 QString blankIfZero(const QString& text) { return text == u"0" ? QString() : text; }
 
@@ -270,22 +266,23 @@ void TForm1::Button13Click() {
 
             // Each input shows as read ("0" for an empty one), then is converted.
             const auto input = [](const QString& text, std::initializer_list<QLabel*> labels) {
-                for (QLabel* l : labels) l->setText(readsAsZero(text) ? QStringLiteral("0") : text);
-                return readInput(text);
+                for (QLabel* l : labels) l->setText(patternBInputShown(text));
+                return patternBInput(text);
             };
-            const double za = input(Edit11->text(), {Label198});
-            const double xlh = input(Edit12->text(), {Label181, Label191});
-            const double pn =
-                input(platform::isShown(Panel82) ? Edit14->text() : QStringLiteral("10000"), {Label188, Label196});
-            const double pch = input(Edit13->text(), {Label187, Label197});
+            PatternBValues values;
+            values.za = input(Edit11->text(), {Label198});
+            values.xlh = input(Edit12->text(), {Label181, Label191});
+            values.pn =
+                input(pattern() == sheets::Pattern::A ? Edit14->text() : QStringLiteral("10000"), {Label188, Label196});
+            values.pch = input(Edit13->text(), {Label187, Label197});
 
             const QString inText = cell(i, rowSono1In);
             if (n == 5) Label203->setText(inText);
-            const double in = readInput(platform::removeThousands(inText));
+            const double in = patternBInput(platform::removeThousands(inText));
 
-            const double r = (n * xlh / 100 - 1.0 / n) * pn / pch;
-            const double ratio = r / (n * za / 100 + r);
-            const double reduced = ratio * in;
+            const PatternBReduction reduction = reducePatternB(n, values, in);
+            const double ratio = reduction.ratio;
+            const double reduced = reduction.reduced;
             if (n == 5) {
                 Label131->setText(Label203->text());
                 Label134->setText(blankIfZero(platform::formatFloat(QStringLiteral("#,##0.###"), ratio)));
@@ -297,7 +294,7 @@ void TForm1::Button13Click() {
             // an undefined reduction (no capacitor), or a current or limit
             // that sheet 1 left empty.
             const QString limitText = cell(i, rowJougen);
-            const bool computed = std::isfinite(reduced) && !notComputed(inText) && !notComputed(limitText);
+            const bool computed = reduction.computed() && !notComputed(inText) && !notComputed(limitText);
             setCell(i, rowTeigengoIn, computed ? platform::formatFloat(QStringLiteral("#,##0"), reduced) : QString());
             if (hyouji57 && n > 7) {
                 setCell(i, rowSono1In, QString());
@@ -308,7 +305,7 @@ void TForm1::Button13Click() {
             setCell(i, rowTaisakuYouhi, judged);
             completed = i + 1;
         }
-    } catch (const platform::Error&) {
+    } catch (const platform::ConversionError&) {
         // A text that is not a number ends the run. What it did not complete
         // shows nothing rather than the results of an earlier run.
         for (int i = completed; i < orderCount; ++i) {
@@ -324,5 +321,5 @@ void TForm1::Button13Click() {
 void TForm1::Button14Click() {
     // The dialog writes Zs itself when the user registers.
     platform::execModal(Form4);
-    if (!platform::isShown(Panel82)) Button13Click();
+    if (pattern() == sheets::Pattern::B) Button13Click();
 }

@@ -4,15 +4,15 @@
 
 #include "app/forms.h"
 #include "dialogs/Unit8.h"
+#include "mainwindow/sheet2_arithmetic.h"
 #include "printing/kiki_columns.h"
 #include "printing/sheet2_cells.h"
 #include "platform/colours.h"
+#include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
-
-#include <algorithm>
 
 using namespace platform::colours;
 using namespace sheet2;
@@ -25,41 +25,12 @@ constexpr int colOrder5 = colFirstOrder;
 constexpr int colOrder7 = colFirstOrder + 1;
 constexpr int colLastOrder = colFirstOrder + orderCount - 1;
 
-const QString currentMask = QStringLiteral("##0.#");
-
 // The colour of a reactance difference within its bound.
 const QColor& kDifferenceWithin = kLeafGreen;
 constexpr double kDifferenceBound = 1.5;  // [%]
 
 const QString warningNo1 = QStringLiteral("No.1 変圧器の容量が不足しています。");
 const QString warningNo2 = QStringLiteral("No.2 変圧器の容量が不足しています。");
-
-// Rated input current per kVA at the receiving voltage [mA/kVA].
-double kaFor(const QString& juden) {
-    if (juden == u"22kV") return 26.2;
-    if (juden == u"66kV") return 8.75;
-    return 87.5;
-}
-
-// Harmonic outflow of a converter per mA of rated current: the 12-pulse part
-// and the 6-pulse part, for the 5th and the 7th order.
-constexpr double kRate12Order5 = 0.02;
-constexpr double kRate6Order5 = 0.175;
-constexpr double kRate12Order7 = 0.015;
-constexpr double kRate6Order7 = 0.11;
-
-// Operating rate [%] when no appliance gives one: by the total load.
-constexpr double kFallbackLoadBound = 200;  // [kVA]
-constexpr double kFallbackKadouAbove = 60;
-constexpr double kFallbackKadouUpTo = 55;
-
-// An operating rate as entered: every space removed; empty and an
-// ideographic space read as zero.
-double readKadou(QString text) {
-    text.remove(QLatin1Char(' '));
-    if (text.isEmpty() || text == u"\u3000") return 0.0;
-    return platform::toFloat(text);
-}
 
 // The reference dialog for transformer `point` (2 the No.1, 3 the No.2), then
 // the 12-pulse steps with whatever it left in the fields.
@@ -185,66 +156,56 @@ void TForm1::Button42Click() {
         return;
     }
 
-    const double ka = kaFor(ComboBox1->currentText());
-    st_ka = platform::formatFloat(QStringLiteral("##0.#"), ka);
+    TwelvePulseInputs inputs;
+    inputs.juden = ComboBox1->currentText();
+    for (int row = 0; row < kiki::rowCount; ++row) inputs.kadou[row] = StringGrid1->cell(kiki::colKadou, row);
+    inputs.jougen5 = StringGrid5->cell(colOrder5, rowJougen);
+    inputs.jougen7 = StringGrid5->cell(colOrder7, rowJougen);
 
-    const double s1 = platform::toFloat(st_FVA1);
-    const double s2 = platform::toFloat(st_FVA2);
-
-    // The operating rate: the largest one entered for an appliance.
-    double kadou = 0;
-    for (int row = 0; row < kiki::rowCount; ++row)
-        kadou = std::max(kadou, readKadou(StringGrid1->cell(kiki::colKadou, row)));
-    if (kadou <= 0) kadou = s1 + s2 > kFallbackLoadBound ? kFallbackKadouAbove : kFallbackKadouUpTo;
-    const double kd = kadou / 100;
-    st_kd = platform::formatFloat(QStringLiteral("##0.##"), kd);
-
-    // The load both transformers share evenly works as one 12-pulse
-    // converter; the rest of the larger load as a 6-pulse one.
-    const double f = std::min(s1, s2);
-    st_FVA = platform::formatFloat(QStringLiteral("##0"), f);
-    const double f12 = 2 * f;
-    st_FVA12 = platform::formatFloat(QStringLiteral("##0"), f12);
-    double f6 = 0;
-    if (s2 > s1) {
-        f6 = s2 - s1;
-        st_FFVA1 = st_FVA2;
-        st_FFVA2 = st_FVA1;
-    } else {
-        f6 = s1 - s2;
-        st_FFVA1 = st_FVA1;
-        st_FFVA2 = st_FVA2;
+    TwelvePulseWorkings w;
+    w.fva1 = st_FVA1;
+    w.fva2 = st_FVA2;
+    w.ka = st_ka;
+    w.kd = st_kd;
+    w.fva = st_FVA;
+    w.fva12 = st_FVA12;
+    w.fva6 = st_FVA6;
+    w.ffva1 = st_FFVA1;
+    w.ffva2 = st_FFVA2;
+    w.i5mA12 = st_I5mA_12;
+    w.i5mA6 = st_I5mA_6;
+    w.i5mA612 = st_I5mA612;
+    w.i7mA12 = st_I7mA_12;
+    w.i7mA6 = st_I7mA_6;
+    w.i7mA612 = st_I7mA612;
+    // What the calculation wrote before a text that is not a number stopped
+    // it stays, as the step does not protect itself.
+    const auto writeBack = [&] {
+        st_ka = w.ka;
+        st_kd = w.kd;
+        st_FVA = w.fva;
+        st_FVA12 = w.fva12;
+        st_FVA6 = w.fva6;
+        st_FFVA1 = w.ffva1;
+        st_FFVA2 = w.ffva2;
+        st_I5mA_12 = w.i5mA12;
+        st_I5mA_6 = w.i5mA6;
+        st_I5mA612 = w.i5mA612;
+        st_I7mA_12 = w.i7mA12;
+        st_I7mA_6 = w.i7mA6;
+        st_I7mA612 = w.i7mA612;
+        if (w.teigengo5) StringGrid5->setCell(colOrder5, rowTeigengoIn, *w.teigengo5);
+        if (w.teigengo7) StringGrid5->setCell(colOrder7, rowTeigengoIn, *w.teigengo7);
+        if (w.verdict5) StringGrid5->setCell(colOrder5, rowTaisakuYouhi, *w.verdict5);
+        if (w.verdict7) StringGrid5->setCell(colOrder7, rowTaisakuYouhi, *w.verdict7);
+    };
+    try {
+        twelvePulseCurrents(inputs, w);
+    } catch (const platform::ConversionError&) {
+        writeBack();
+        throw;
     }
-    st_FVA6 = platform::formatFloat(QStringLiteral("##0"), f6);
-
-    // Each part current goes through the rounding step; the totals add the
-    // parts as that step left them.
-    double i5Twelve = f12 * ka * kd * kRate12Order5;
-    st_I5mA_12 = sisyagonyu(i5Twelve, currentMask);
-    double i5Six = f6 * ka * kd * kRate6Order5;
-    st_I5mA_6 = sisyagonyu(i5Six, currentMask);
-    st_I5mA612 = platform::formatFloat(currentMask, i5Twelve + i5Six);
-    StringGrid5->setCell(colOrder5, rowTeigengoIn, st_I5mA612);
-
-    double i7Twelve = f12 * ka * kd * kRate12Order7;
-    st_I7mA_12 = sisyagonyu(i7Twelve, currentMask);
-    double i7Six = f6 * ka * kd * kRate6Order7;
-    st_I7mA_6 = sisyagonyu(i7Six, currentMask);
-    st_I7mA612 = platform::formatFloat(currentMask, i7Twelve + i7Six);
-    StringGrid5->setCell(colOrder7, rowTeigengoIn, st_I7mA612);
-
-    // A current equal to its upper limit calls for measures. A limit that
-    // sheet 1 could not compute gives no verdict: judged against zero it
-    // would always say "要".
-    for (int col : {colOrder5, colOrder7}) {
-        if (notComputed(StringGrid5->cell(col, rowJougen))) {
-            StringGrid5->setCell(col, rowTaisakuYouhi, QString());
-            continue;
-        }
-        const double jougen = readResultCell(StringGrid5->cell(col, rowJougen));
-        const double current = readResultCell(StringGrid5->cell(col, rowTeigengoIn));
-        StringGrid5->setCell(col, rowTaisakuYouhi, verdict(current, jougen));
-    }
+    writeBack();
     twelvePulseComplete = true;
 }
 

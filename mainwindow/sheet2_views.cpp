@@ -51,7 +51,7 @@ struct ConfigurationLook {
     HalfColour colour;
 };
 
-// Indexed as the radio buttons RadioButton1 to RadioButton5.
+// Indexed as the configurations HvL1C1 to TwelvePulse (RadioButton1 to RadioButton5).
 // clang-format off
 constexpr ConfigurationLook kLooks[5] = {
     // HvL1C1
@@ -252,65 +252,64 @@ void TForm1::Button18Click() {
 void TForm1::Button27Click() { configurationView(false); }
 
 void TForm1::configurationView(bool quiet) {
-    QRadioButton* const radios[5] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
-    for (int i = 0; i < 5; ++i) {
-        if (!radios[i]->isChecked()) continue;
-        const ConfigurationLook& look = kLooks[i];
-        showPanels(*this, look);
+    const sheets::Configuration chosen = configuration();
+    if (chosen == sheets::Configuration::None) return;
+    const int i = static_cast<int>(chosen) - 1;  // kLooks starts with HvL1C1
+    const ConfigurationLook& look = kLooks[i];
+    showPanels(*this, look);
 
-        if (i != kTwelvePulse) {
-            Label144->setText(QString::fromUtf16(look.label144));
-            Label146->setText(QString::fromUtf16(look.label146));
-            Label156->setText(QString::fromUtf16(look.label156));
-            moveTop(Panel61, look.panel61Top);
-            moveTop(Panel63, Panel61->y() + kBelowReactor);
-            if (i == kHvL1C2) {
-                // No second reactor: the second capacitor follows the first.
-                moveTop(Panel86, Panel63->y() + kBelowCapacitor);
-            } else {
-                moveTop(Panel93, Panel63->y() + kBelowCapacitor);
-                moveTop(Panel86, Panel93->y() + kBelowReactor);
-            }
-            colourHalves(*this, look.colour);
-            // The second capacitor starts as a copy of the first.
-            if (i == kHvL2C2 && Edit16->text().isEmpty()) Edit16->setText(Edit13->text());
-            Button23Click();
-            Button25Click();
-            Button21Click();
-            Button22Click();
-            continue;
-        }
-
-        // The 12-pulse result table starts from the currents and limits of
-        // orders 5 and 7 that sheet 1 handed over.
-        for (int col : {1, 2}) {
-            for (int row : {0, 2}) StringGrid5->setCell(col, row, StringGrid4->cell(col, row));
-        }
-        // A quiet view takes the loads as they stand and warns of nothing.
-        if (!quiet) Button44Click();
-        Button37Click(!quiet);
-        Button41Click();
-        Button42Click();
-        Button34Click();
-        Button38Click();
+    if (i != kTwelvePulse) {
+        Label144->setText(QString::fromUtf16(look.label144));
+        Label146->setText(QString::fromUtf16(look.label146));
         Label156->setText(QString::fromUtf16(look.label156));
-        colourHalves(*this, look.colour);
-        StringGrid5->show();
-
-        // Without a load on the No.2 transformer the appliances have not been
-        // assigned to the two transformers yet.
-        const QString fva2 = Edit25->text();
-        if (quiet || !(fva2.isEmpty() || fva2 == u"0")) continue;
-        const int answer = platform::showMessage(platform::MessageKind::Information, kTwelvePulseQuestion,
-                                                 platform::ButtonYes | platform::ButtonNo);
-        if (answer == platform::ButtonYes) {
-            Button5Click();
-            uy1 = 0;
-            StringGrid1->setCurrent(kEntryColumn, 0);
-            Button6Click();
+        moveTop(Panel61, look.panel61Top);
+        moveTop(Panel63, Panel61->y() + kBelowReactor);
+        if (i == kHvL1C2) {
+            // No second reactor: the second capacitor follows the first.
+            moveTop(Panel86, Panel63->y() + kBelowCapacitor);
         } else {
-            platform::setChecked(RadioButton1, true);
+            moveTop(Panel93, Panel63->y() + kBelowCapacitor);
+            moveTop(Panel86, Panel93->y() + kBelowReactor);
         }
+        colourHalves(*this, look.colour);
+        // The second capacitor starts as a copy of the first.
+        if (i == kHvL2C2 && Edit16->text().isEmpty()) Edit16->setText(Edit13->text());
+        Button23Click();
+        Button25Click();
+        Button21Click();
+        Button22Click();
+        return;
+    }
+
+    // The 12-pulse result table starts from the currents and limits of
+    // orders 5 and 7 that sheet 1 handed over.
+    for (int col : {1, 2}) {
+        for (int row : {0, 2}) StringGrid5->setCell(col, row, StringGrid4->cell(col, row));
+    }
+    // A quiet view takes the loads as they stand and warns of nothing.
+    if (!quiet) Button44Click();
+    Button37Click(!quiet);
+    Button41Click();
+    Button42Click();
+    Button34Click();
+    Button38Click();
+    Label156->setText(QString::fromUtf16(look.label156));
+    colourHalves(*this, look.colour);
+    StringGrid5->show();
+
+    // Without a load on the No.2 transformer the appliances have not been
+    // assigned to the two transformers yet.
+    const QString fva2 = Edit25->text();
+    if (quiet || !(fva2.isEmpty() || fva2 == u"0")) return;
+    const int answer = platform::showMessage(platform::MessageKind::Information, kTwelvePulseQuestion,
+                                             platform::ButtonYes | platform::ButtonNo);
+    if (answer == platform::ButtonYes) {
+        Button5Click();
+        uy1 = 0;
+        StringGrid1->setCurrent(kEntryColumn, 0);
+        Button6Click();
+    } else {
+        platform::setChecked(RadioButton1, true);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -101,28 +103,6 @@ Form::Form(QWidget* parent) : QDialog(parent) {}
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
-}
-
-int ScriptedResponder::message(MessageKind kind, const QString& caption, const QString& text, int buttons) {
-    messages.push_back({kind, caption, text, buttons});
-    if (!answers_.empty()) {
-        int answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-    for (int b : {ButtonOk, ButtonYes, ButtonNo}) {
-        if (buttons & b) return b;
-    }
-    return 0;
-}
-
-int ScriptedResponder::modal(QDialog* dialog) {
-    dialogs.push_back(dialog);
-    if (auto* form = dynamic_cast<Form*>(dialog)) form->FormActivate();
-    if (scripts_.empty()) return 0;
-    DialogScript script = std::move(scripts_.front());
-    scripts_.pop_front();
-    return script(dialog);
 }
 
 void setResponder(Responder* responder) { g_responder = responder; }

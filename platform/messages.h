@@ -1,16 +1,15 @@
 // Message boxes, modal dialogs and the run-time's error box behind one seam.
-// Tests install a Responder that answers from a script, so nothing blocks; the
-// seam is also the one place that runs the main window's activation step when
-// the last of the program's own boxes or dialogs over it closes.
+// A Responder put in place of the real boxes answers them instead (tests
+// answer from a script, so nothing blocks). The seam is also the one place
+// that runs the main window's activation step when the last of the program's
+// own boxes or dialogs over it closes.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-#include <deque>
 #include <exception>
 #include <functional>
-#include <vector>
 
 namespace platform {
 
@@ -36,36 +35,6 @@ public:
     virtual int message(MessageKind kind, const QString& caption, const QString& text, int buttons) = 0;
     // Runs what the user does inside the dialog; returns the dialog's result.
     virtual int modal(QDialog* dialog) = 0;
-};
-
-struct RecordedMessage {
-    MessageKind kind;
-    QString caption;
-    QString text;
-    int buttons;
-};
-
-// A responder for tests: answers from queues and records every box shown.
-// An unscripted message is answered with its first button (OK, Yes, No in
-// that order); an unscripted dialog closes as by its close box (result 0).
-class ScriptedResponder : public Responder {
-public:
-    using DialogScript = std::function<int(QDialog*)>;
-
-    void answer(int button) { answers_.push_back(button); }
-    void script(DialogScript script) { scripts_.push_back(std::move(script)); }
-
-    int message(MessageKind kind, const QString& caption, const QString& text, int buttons) override;
-    int modal(QDialog* dialog) override;
-
-    std::vector<RecordedMessage> messages;
-    std::vector<QDialog*> dialogs;
-    std::size_t pendingScripts() const { return scripts_.size(); }
-    std::size_t pendingAnswers() const { return answers_.size(); }
-
-private:
-    std::deque<int> answers_;
-    std::deque<DialogScript> scripts_;
 };
 
 // nullptr restores the real boxes.

@@ -8,25 +8,21 @@
 
 namespace platform {
 
-namespace {
-std::optional<QString> g_documents;
-std::function<bool(const QString&)> g_opener;
-}  // namespace
+DesktopSeams& desktopSeams() {
+    static DesktopSeams seams;
+    return seams;
+}
 
 QString documentsFolder() {
-    if (g_documents) return *g_documents;
+    if (desktopSeams().documentsFolder) return desktopSeams().documentsFolder();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
-void setDocumentsFolderForTesting(const std::optional<QString>& folder) { g_documents = folder; }
-
 bool openWithDesktop(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (g_opener) return g_opener(absolute);
+    if (desktopSeams().open) return desktopSeams().open(absolute);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 }
-
-void setOpenerForTesting(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
 
 }  // namespace platform

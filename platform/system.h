@@ -1,6 +1,7 @@
 // Small services of the operating system: the program's folder and command
 // line, the clock, the system beep, a short sleep and the clipboard as text.
-// Each has a switch for tests (a fixed clock, no real sleeping, a counted beep).
+// A run without a desktop (the tests, the benchmark) puts its own services in
+// place of the first five through systemSeams().
 #pragma once
 
 #include <QDate>
@@ -8,35 +9,41 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <functional>
 
 namespace platform {
 
 // Full path of the running executable, and its folder with a trailing "/".
 QString programPath();
 QString programFolder();
-void setProgramFolderForTesting(const std::optional<QString>& folder);
 
 // The command-line arguments after the program's own name.
 QStringList arguments();
-void setArgumentsForTesting(const std::optional<QStringList>& arguments);
 
-// Today's date and the current time; tests can fix them.
+// Today's date and the current time.
 QDateTime now();
 QDate today();
-void setClockForTesting(const std::optional<QDateTime>& fixed);
 
-// The system beep; beepCount() tells tests how often it sounded.
+// The system beep.
 void beep();
-int beepCount();
 
-// Pauses the user-interface thread; tests make it return at once.
+// Pauses the user-interface thread.
 void sleepMs(int milliseconds);
-void setSleepEnabled(bool enabled);
-int sleptMilliseconds();  // total asked for since start, for tests
 
 // The clipboard as plain text.
 QString clipboardText();
 void setClipboardText(const QString& text);
+
+// Services put in place of the operating system's: a member that holds a
+// function answers for the service of its name, an empty one leaves the real
+// service. The program itself sets none.
+struct SystemSeams {
+    std::function<QString()> programFolder;  // with or without the trailing "/"
+    std::function<QStringList()> arguments;
+    std::function<QDateTime()> now;
+    std::function<void()> beep;
+    std::function<void(int milliseconds)> sleep;
+};
+SystemSeams& systemSeams();
 
 }  // namespace platform

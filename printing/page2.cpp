@@ -136,11 +136,6 @@ void drawResultTableValues(PageCanvas& page, const sheets::TextGrid& grid) {
     page.setColour(platform::colours::kBlack);
 }
 
-PaneStepListener& paneStepListener() {
-    static PaneStepListener listener;
-    return listener;
-}
-
 }  // namespace
 
 void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results) {
@@ -178,7 +173,10 @@ void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets
     page.setPen(thinPen);
 }
 
-void setPaneStepListener(PaneStepListener listener) { paneStepListener() = std::move(listener); }
+PaneStepListener& paneStepListener() {
+    static PaneStepListener listener;
+    return listener;
+}
 
 void notifyPaneStep(const PaneStepCall& call) {
     if (paneStepListener()) paneStepListener()(call);

@@ -32,7 +32,9 @@ void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets
 void drawParamBoxes(PageCanvas& page, const sheets::CircuitData& circuit);
 
 // The right-hand pane step that page 2 runs last, with the job's scale as the
-// step receives it. The program installs no listener; tests listen to see
+// step receives it: the job tells notifyPaneStep() before it runs the step,
+// and notifyPaneStep() hands the call to the listener set in
+// paneStepListener(), if any. The program sets none; tests set one to see
 // which step ran.
 struct PaneStepCall {
     QString button;  // "Button51", "Button52" or "Button53"
@@ -42,7 +44,7 @@ struct PaneStepCall {
     QString p_size;
 };
 using PaneStepListener = std::function<void(const PaneStepCall&)>;
-void setPaneStepListener(PaneStepListener listener);
+PaneStepListener& paneStepListener();
 void notifyPaneStep(const PaneStepCall& call);
 
 }  // namespace printing

@@ -6,7 +6,7 @@
 #include "support/program_fixture.h"
 
 #include "platform/events.h"
-#include "platform/system.h"
+#include "support/system_doubles.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -11,6 +11,7 @@
 
 #include "platform/events.h"
 #include "platform/system.h"
+#include "support/system_doubles.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "support/program_fixture.h"
 
 #include "platform/events.h"
-#include "platform/system.h"
 #include "support/qstring_text.h"
+#include "support/system_doubles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,8 +8,8 @@
 
 #include "mainwindow/BREVALD.h"
 #include "platform/events.h"
-#include "platform/opener.h"
 #include "support/qstring_text.h"
+#include "support/system_doubles.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

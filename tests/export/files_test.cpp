@@ -5,6 +5,7 @@
 #include "export_fixture.h"
 
 #include "excel/export_file.h"
+#include "platform/opener.h"
 #include "support/output_folders.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "platform/textfile.h"
 #include "support/program_fixture.h"
+#include "support/system_doubles.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 
 #include "mainwindow/project_record.h"
 #include "platform/events.h"
+#include "platform/system.h"
 #include "platform/textfile.h"
 
 #include <QAbstractSpinBox>

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "support/canvas_samples.h"
 #include "support/pdf_harness.h"
+#include "support/scripted_responder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

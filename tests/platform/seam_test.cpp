@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "support/scripted_responder.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

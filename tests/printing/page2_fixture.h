@@ -7,6 +7,7 @@
 #include "print_fixture.h"
 
 #include "printing/page2.h"
+#include "support/pane_steps.h"
 
 #include <QSignalBlocker>
 

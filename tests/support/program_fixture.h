@@ -6,7 +6,8 @@
 #include "app/forms.h"
 #include "mainwindow/BREVALD.h"
 #include "platform/messages.h"
-#include "platform/system.h"
+#include "support/scripted_responder.h"
+#include "support/system_doubles.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>

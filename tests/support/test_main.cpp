@@ -1,9 +1,10 @@
 // Shared main of every test executable: a headless application with the
-// Japanese faces mapped, real pauses switched off and the message seam
-// answering from a script, so no test ever blocks on a box.
+// Japanese faces mapped, beeps counted, real pauses switched off and the
+// message seam answering from a script, so no test ever blocks on a box.
 #include "platform/application.h"
 #include "platform/messages.h"
-#include "platform/system.h"
+#include "support/scripted_responder.h"
+#include "support/system_doubles.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     }
     QLocale::setDefault(QLocale::c());
     platform::Application app(argc, argv);
-    platform::setSleepEnabled(false);
+    platform::installQuietSystem();
     platform::ScriptedResponder fallback;  // tests install their own; this one only keeps boxes from blocking
     platform::setResponder(&fallback);
     ::testing::InitGoogleTest(&argc, argv);
