@@ -260,7 +260,7 @@ TEST(Canvas, StateStaysFromCallToCallAndAcrossSurfaces) {
     EXPECT_EQ(second.elements[0].p1, QPoint(50, 6));
     EXPECT_EQ(canvas.penPos(), QPoint(50, 60));
     for (const Recording* r : {&first, &second}) {
-        const CanvasElement& text = r->of(Shape::Text).at(0);
+        const CanvasElement text = r->of(Shape::Text).at(0);
         EXPECT_EQ(text.face, kPMincho);
         EXPECT_TRUE(text.bold);
         EXPECT_EQ(text.pointSize, 22);
