@@ -8,6 +8,8 @@
 #include "platform/messages.h"
 #include "platform/opener.h"
 #include "platform/workbook.h"
+#include "support/scripted_responder.h"
+#include "support/system_doubles.h"
 
 #include <xlsxwriter.h>
 

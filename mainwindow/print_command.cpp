@@ -113,7 +113,7 @@ void TForm1::Button49Click() {
     const bool twelvePulse = RadioButton5->isChecked();
     const bool patternA = platform::isShown(Panel82);
     printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
-    printing::drawPage2(page, sheetHeaderRecord(*this), resultTableRecord(*this));
+    printing::drawPage2(page, sheetHeaderRecord(*this), resultTableRecord(*this), pattern());
 
     if (!twelvePulse) Button24Click();
     if (!twelvePulse && !patternA) Button50Click();

@@ -138,7 +138,8 @@ void drawResultTableValues(PageCanvas& page, const sheets::TextGrid& grid) {
 
 }  // namespace
 
-void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results) {
+void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results,
+               sheets::Pattern pattern) {
     const bool twelvePulse = results.twelvePulse;
     // Every text of the page is in the fixed-pitch face, which right-aligns the numbers.
     page.setFace(platform::kMincho);
@@ -167,7 +168,7 @@ void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets
     drawText(page, singleLineCaption);
     // The 12-pulse circuit, drawn by its own step, has no caption on this page.
     if (!twelvePulse)
-        drawText(page, form.pattern() == sheets::Pattern::B ? equivalentCircuitCaptionB : equivalentCircuitCaption);
+        drawText(page, pattern == sheets::Pattern::B ? equivalentCircuitCaptionB : equivalentCircuitCaption);
 
     drawResultTableValues(page, results.grid);
     page.setPen(thinPen);

@@ -20,9 +20,10 @@ namespace printing {
 // the diagram pane's captions. The values come from the result table, the
 // 12-pulse one in the 12-pulse configuration, whose circuit has no caption
 // here; a value that is not a number throws platform::ConversionError at its
-// cell. Leaves the canvas in "ＭＳ 明朝" 7 pt black with the thin pen, which
-// the diagrams draw with.
-void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results);
+// cell. The pattern shown names the equivalent circuit's caption. Leaves the
+// canvas in "ＭＳ 明朝" 7 pt black with the thin pen, which the diagrams draw with.
+void drawPage2(PageCanvas& page, const sheets::SheetHeader& header, const sheets::ResultTable& results,
+               sheets::Pattern pattern);
 
 // The parameter boxes of the circuit elements, stacked at the right edge of
 // the diagram pane, chosen by the pattern and the circuit configuration. A

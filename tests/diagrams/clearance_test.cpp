@@ -5,6 +5,7 @@
 // line stands right after it.
 #include "diagram_fixture.h"
 
+#include "mainwindow/page_records.h"
 #include "printing/page2.h"
 #include "support/ink_boxes.h"
 
@@ -47,7 +48,7 @@ protected:
         beginJob(paper);
         TForm1& f = *Form1;
         printing::PageCanvas canvas(page(), f.xs, f.ys, f.fs);
-        printing::drawPage2(canvas, f);
+        printing::drawPage2(canvas, sheetHeaderRecord(f), resultTableRecord(f), f.pattern());
         const bool patternA = !f.Panel82->isHidden();
         f.Button24Click();
         if (!patternA) f.Button50Click();

@@ -3,6 +3,7 @@
 // on A4 and A3 pages with page 2's frame and captions, rendered from the PDF.
 #include "diagram_fixture.h"
 
+#include "mainwindow/page_records.h"
 #include "printing/page2.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST_F(DiagramTest, SavePicturesAndPages) {
         for (auto [paper, tag] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::A3, "A3"}}) {
             beginJob(paper);
             printing::PageCanvas frame(page(), Form1->xs, Form1->ys, Form1->fs);
-            printing::drawPage2(frame, *Form1);
+            printing::drawPage2(frame, sheetHeaderRecord(*Form1), resultTableRecord(*Form1), Form1->pattern());
             Form1->Button24Click();
             if (c.pattern == Pat::B) Form1->Button50Click();
             Form1->printSingleLineDiagramTexts();

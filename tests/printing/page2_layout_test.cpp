@@ -28,7 +28,7 @@ protected:
         canvas.setFontFace(platform::kMincho);
         canvas.setBrushStyle(platform::BrushStyle::Clear);
     }
-    void drawPage2() { printing::drawPage2(page, sheetHeaderRecord(*Form1), resultTableRecord(*Form1)); }
+    void drawPage2() { printing::drawPage2(page, sheetHeaderRecord(*Form1), resultTableRecord(*Form1), Form1->pattern()); }
     std::optional<CanvasElement> drawnTextAt(int x, int y) const {
         for (const CanvasElement& e : sheet.of(Shape::Text))
             if (e.p1 == QPoint(x, y)) return e;

@@ -5,6 +5,7 @@
 // On screen the load entries cover the load values that the picture draws.
 #include "twelvepulse_drawing_fixture.h"
 
+#include "mainwindow/page_records.h"
 #include "printing/page2.h"
 #include "support/ink_boxes.h"
 
@@ -38,7 +39,7 @@ TEST_F(ClearanceTest, CircuitCaptionsKeepClear) {
                 const QString file = QDir(folder.path()).filePath(QStringLiteral("page2.pdf"));
                 printJob(file, paper, [&] {
                     printing::PageCanvas page(platform::printer().canvas(), f.xs, f.ys, f.fs);
-                    printing::drawPage2(page, f);
+                    printing::drawPage2(page, sheetHeaderRecord(f), resultTableRecord(f), f.pattern());
                     f.Button53Click();
                 });
                 // The diagram pane: left of the detail pane, under the pane heading.
