@@ -6,10 +6,8 @@
 #include "detail/page_b.h"
 
 #include "diagrams/diagrams.h"
-#include "mainwindow/BREVALD.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
-#include "platform/printer.h"
 #include "platform/textfile.h"
 
 #include <QPainter>
@@ -305,16 +303,3 @@ QImage patternBFormulaPicture() {
 }
 
 }  // namespace detail
-
-void TForm1::Button51Click() {
-    detail::PageBTexts texts;
-    texts.reactor = Edit12->text();
-    texts.capacitor = Edit13->text();
-    texts.impedance = Edit11->text();
-    texts.current = Label203->text();
-    texts.ratio = Label134->text();
-    texts.currentAgain = Label131->text();
-    texts.reduced = Label206->text();
-    printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
-    detail::drawDetailPageB(page, texts);
-}

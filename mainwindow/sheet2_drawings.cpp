@@ -146,3 +146,18 @@ bool TForm1::twelvePulsePrintable() const {
     const bool printsTwelvePulse = sheet2Required() && configuration() == sheets::Configuration::TwelvePulse;
     return !printsTwelvePulse || twelvePulseComplete;
 }
+
+// Page 2, pattern B: the right-hand pane from the inputs as typed and the
+// results as the screen shows them.
+void TForm1::Button51Click() {
+    detail::PageBTexts texts;
+    texts.reactor = Edit12->text();
+    texts.capacitor = Edit13->text();
+    texts.impedance = Edit11->text();
+    texts.current = Label203->text();
+    texts.ratio = Label134->text();
+    texts.currentAgain = Label131->text();
+    texts.reduced = Label206->text();
+    printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
+    detail::drawDetailPageB(page, texts);
+}
