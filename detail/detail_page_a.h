@@ -5,6 +5,7 @@
 // paper, closes with the note that leads to the result table.
 #pragma once
 
+#include "detail/pattern_a_texts.h"
 #include "detail/placement.h"
 #include "printing/sheet_records.h"
 
@@ -12,25 +13,14 @@
 
 namespace detail {
 
-// What the page shows of one pattern-A calculation: the configuration it was
-// worked for and its ready-formatted texts, under the names the main window
-// gives them ("％" spelt "pct"); none is converted.
-struct PatternAWorkings {
+// What the page shows of one pattern-A calculation: its worked texts and the
+// configuration it was worked for.
+struct PatternAWorkings : PatternATexts {
     // The checked configuration button of the main window (RadioButton1 to 5).
     sheets::Configuration configuration = sheets::Configuration::None;
     // The low-voltage configuration is worked by the percent method, every
     // other by the ohm method.
     bool percentMethod() const { return configuration == sheets::Configuration::LvL1C1; }
-
-    // Both methods: receiving voltage, breaking current, order, the first
-    // capacitor and its reactor, the rated current and the content rate.
-    QString st_vs, st_Is, st_n, st_Qc1, st_Vc1, st_pctL1, st_In, st_pctV5;
-    // The ohm method.
-    QString st_Qc2, st_Vc2, st_pctL2;
-    QString st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_I5, st_V5, st_II5, st_III5;
-    // The percent method.
-    QString st_PT, st_pctX;
-    QString st_pctZs5, st_pctZT5, st_pctZST5, st_pctZLC5, st_pctα, st_pctI5, st_pctZTLC5, st_pctII5, st_pctIII5;
 };
 
 // The whole page on one medium.

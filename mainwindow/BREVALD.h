@@ -4,10 +4,12 @@
 // handlers are split by concern over several files of this folder.
 #pragma once
 
+#include "detail/pattern_a_texts.h"
 #include "platform/picture.h"
 #include "platform/stringgrid.h"
 #include "printing/page_scale.h"
 #include "printing/sheet_records.h"
+#include "twelvepulse/worked_texts.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -216,14 +218,13 @@ public:
     int ux1 = 0, uy1 = 0;    // cell of the last release; uy1 is the current row
     int nx1 = 0, ny1 = 0;    // cell of the last left press
     int ux1b = 0, uy1b = 0;  // cell of the last left release
-    // Ready-formatted sheet-2 texts, written only by the calculations; "％" in a
-    // name is spelt "pct" (it cannot stand in an identifier).
-    QString st_vs, st_Is, st_pctL1, st_pctL2, st_Qc1, st_Vc1, st_Qc2, st_Vc2, st_PT, st_pctX;
-    QString st_n, st_In, st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_I5, st_V5, st_pctV5, st_II5, st_III5;
-    QString st_pctZs5, st_pctZT5, st_pctZST5, st_pctZLC5, st_pctα, st_pctI5, st_pctZTLC5, st_pctII5, st_pctIII5;
+    // Ready-formatted sheet-2 texts, written only by the calculations: those
+    // of pattern A (the 12-pulse collecting step writes its receiving voltage
+    // too), the low-voltage currents of orders 5 and 7, and those of the
+    // 12-pulse case.
+    detail::PatternATexts patternATexts;
     QString st2_II5, st2_II7;
-    QString st_FVA1, st_FVA2, st_ka, st_kd, st_FVA, st_FVA12, st_FVA6, st_FFVA1, st_FFVA2;
-    QString st_I5mA_12, st_I5mA_6, st_I7mA_12, st_I7mA_6, st_I5mA612, st_I7mA612, st_sa0, st_sa1, st_sa2;
+    twelvepulse::WorkedTexts twelvePulseTexts;
 
     // The rates k5 .. k25 as one list in the order of the harmonic orders.
     std::array<QString*, 8> rates() { return {&k5, &k7, &k11, &k13, &k17, &k19, &k23, &k25}; }

@@ -48,42 +48,7 @@ diagrams::Pattern diagramPattern(const TForm1& f) {
 
 diagrams::PaperScale diagramScale(const TForm1& f) { return {f.xs, f.ys, f.fs}; }
 
-detail::PatternAWorkings patternAWorkings(const TForm1& f) {
-    detail::PatternAWorkings w;
-    w.configuration = f.configuration();
-    w.st_vs = f.st_vs;
-    w.st_Is = f.st_Is;
-    w.st_n = f.st_n;
-    w.st_Qc1 = f.st_Qc1;
-    w.st_Vc1 = f.st_Vc1;
-    w.st_pctL1 = f.st_pctL1;
-    w.st_In = f.st_In;
-    w.st_pctV5 = f.st_pctV5;
-    w.st_Qc2 = f.st_Qc2;
-    w.st_Vc2 = f.st_Vc2;
-    w.st_pctL2 = f.st_pctL2;
-    w.st_Zs = f.st_Zs;
-    w.st_ZLC51 = f.st_ZLC51;
-    w.st_ZLC52 = f.st_ZLC52;
-    w.st_ZLC = f.st_ZLC;
-    w.st_α = f.st_α;
-    w.st_I5 = f.st_I5;
-    w.st_V5 = f.st_V5;
-    w.st_II5 = f.st_II5;
-    w.st_III5 = f.st_III5;
-    w.st_PT = f.st_PT;
-    w.st_pctX = f.st_pctX;
-    w.st_pctZs5 = f.st_pctZs5;
-    w.st_pctZT5 = f.st_pctZT5;
-    w.st_pctZST5 = f.st_pctZST5;
-    w.st_pctZLC5 = f.st_pctZLC5;
-    w.st_pctα = f.st_pctα;
-    w.st_pctI5 = f.st_pctI5;
-    w.st_pctZTLC5 = f.st_pctZTLC5;
-    w.st_pctII5 = f.st_pctII5;
-    w.st_pctIII5 = f.st_pctIII5;
-    return w;
-}
+detail::PatternAWorkings patternAWorkings(const TForm1& f) { return {{f.patternATexts}, f.configuration()}; }
 
 detail::EntryFields entryFields(const TForm1& f) {
     detail::EntryFields e;
@@ -125,29 +90,12 @@ twelvepulse::CircuitInputs circuitInputs(const TForm1& f) {
 }
 
 twelvepulse::CalculationTexts calculationTexts(const TForm1& f) {
-    twelvepulse::CalculationTexts t;
-    const CheckedBridge checked = checkedBridge(f);
-    t.bridge = checked.bridge;
-    t.bridgeCaption = checked.caption;
-    t.st_ka = f.st_ka;
-    t.st_kd = f.st_kd;
-    t.st_FVA = f.st_FVA;
-    t.st_FVA12 = f.st_FVA12;
-    t.st_FVA6 = f.st_FVA6;
-    t.st_FFVA1 = f.st_FFVA1;
-    t.st_FFVA2 = f.st_FFVA2;
-    t.st_I5mA_12 = f.st_I5mA_12;
-    t.st_I5mA_6 = f.st_I5mA_6;
-    t.st_I5mA612 = f.st_I5mA612;
-    t.st_I7mA_12 = f.st_I7mA_12;
-    t.st_I7mA_6 = f.st_I7mA_6;
-    t.st_I7mA612 = f.st_I7mA612;
-    t.st_sa0 = f.st_sa0;
-    t.st_sa1 = f.st_sa1;
-    t.st_sa2 = f.st_sa2;
-    t.judged5 = f.StringGrid5->cell(1, 3);
-    t.judged7 = f.StringGrid5->cell(2, 3);
-    return t;
+    CheckedBridge checked = checkedBridge(f);
+    return {{f.twelvePulseTexts},
+            checked.bridge,
+            std::move(checked.caption),
+            f.StringGrid5->cell(1, 3),
+            f.StringGrid5->cell(2, 3)};
 }
 
 detail::PaneScale paneScale(const TForm1& f) { return {f.xs, f.ys, f.p_size, f.fs1}; }

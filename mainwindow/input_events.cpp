@@ -417,9 +417,9 @@ void TForm1::ComboBox1Change() {
         // The limit is the one the row calculation writes for this voltage.
         if (const char* gendoti = gendotiFor(text))
             StringGrid2->setCell(kGendotiCol, kGendotiRow, QString::fromLatin1(gendoti));
-        st_vs = QString::fromUtf16(v.vs);
+        patternATexts.st_vs = QString::fromUtf16(v.vs);
         if (v.vc1) Edit15->setText(QString::fromUtf16(v.vc1));
-        if (v.stVc1) st_Vc1 = QString::fromUtf16(v.stVc1);
+        if (v.stVc1) patternATexts.st_Vc1 = QString::fromUtf16(v.stVc1);
         return;
     }
 }

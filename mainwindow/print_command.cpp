@@ -44,7 +44,7 @@ void TForm1::N7Click() {
     // Sheet 1 prints as the grids hold it; sheet 2, when it is required, is
     // computed and drawn again first. A refresh that fails stops the command
     // here with the run-time's message, before the print dialog.
-    if (platform::isShown(Panel44)) {
+    if (sheet2Required()) {
         if (KEISAN_AB == 1) {
             Button13Click();
         } else if (KEISAN_AB == 0) {
@@ -94,7 +94,7 @@ void TForm1::Button48Click() {
 
             printing::PageCanvas page(canvas, xs, ys, fs);
             printing::drawPage1(page, sheetHeaderRecord(*this), sheet1TableRecord(*this));
-            if (platform::isShown(Panel44)) {
+            if (sheet2Required()) {
                 printer.newPage();
                 Button49Click();
             }
@@ -110,8 +110,8 @@ void TForm1::Button48Click() {
 // the right-hand pane. Every drawer is called directly, not clicked, so that a
 // failure inside it ends the job with its warning.
 void TForm1::Button49Click() {
-    const bool twelvePulse = RadioButton5->isChecked();
-    const bool patternA = platform::isShown(Panel82);
+    const bool twelvePulse = configuration() == sheets::Configuration::TwelvePulse;
+    const bool patternA = pattern() == sheets::Pattern::A;
     printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
     printing::drawPage2(page, sheetHeaderRecord(*this), resultTableRecord(*this), pattern());
 

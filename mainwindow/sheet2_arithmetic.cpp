@@ -56,99 +56,99 @@ double contentRate(const QString& vs, int n, ContentRates& rates) {
 double branchImpedance(double l, double vc, double qc, int n) { return 1000 * vc * vc / qc * (l / 100 * n - 1.0 / n); }
 
 // The pass itself; throws NotComputable or platform::ConversionError where it stops.
-QString calculatePass(int n, const PatternAPassInputs& in, PatternAWorkings& w, ContentRates& rates) {
+QString calculatePass(int n, const PatternAPassInputs& in, detail::PatternATexts& w, ContentRates& rates) {
     using sheets::Configuration;
     const double sqrt3 = std::sqrt(3.0);
     double l1 = 0, vc1 = 0, qc1 = 0, l2 = 0, vc2 = 0, qc2 = 0, zlc = 0;
-    w.n = QString::number(n);
+    w.st_n = QString::number(n);
 
-    const double v = readBlankAsZero(w.vs);
+    const double v = readBlankAsZero(w.st_vs);
     if (v == 0) throw NotComputable();  // no receiving voltage
-    const double is = readBlankAsZero(w.is);
+    const double is = readBlankAsZero(w.st_Is);
     const double zs = finite(v / (sqrt3 * is) * n);
-    w.zs = format("##0.###", zs);
+    w.st_Zs = format("##0.###", zs);
 
     // The data of a branch take part only while its inputs are shown.
-    if (in.reactor1) l1 = readBlankAsZero(w.pctL1);
+    if (in.reactor1) l1 = readBlankAsZero(w.st_pctL1);
     if (in.capacitor1) {
-        vc1 = readBlankAsZero(w.vc1);
-        qc1 = readBlankAsZero(w.qc1);
-        if (qc1 == 0) w.qc1 = QStringLiteral("0");
+        vc1 = readBlankAsZero(w.st_Vc1);
+        qc1 = readBlankAsZero(w.st_Qc1);
+        if (qc1 == 0) w.st_Qc1 = QStringLiteral("0");
     }
-    if (in.reactor2) l2 = readBlankAsZero(w.pctL2);
+    if (in.reactor2) l2 = readBlankAsZero(w.st_pctL2);
     if (in.capacitor2) {
-        vc2 = readBlankAsZero(w.vc2);
-        qc2 = readBlankAsZero(w.qc2);
-        if (qc2 == 0) w.qc2 = QStringLiteral("0");
+        vc2 = readBlankAsZero(w.st_Vc2);
+        qc2 = readBlankAsZero(w.st_Qc2);
+        if (qc2 == 0) w.st_Qc2 = QStringLiteral("0");
     }
 
-    const double c = contentRate(w.vs, n, rates);
+    const double c = contentRate(w.st_vs, n, rates);
 
     const bool percent = in.configuration == Configuration::LvL1C1;
     if (in.configuration == Configuration::HvL1C1 || percent) {
         const double z1 = finite(branchImpedance(l1, vc1, qc1, n));
         zlc = z1;
-        w.zlc51 = format("##0.##", z1);
-        w.zlc52.clear();
+        w.st_ZLC51 = format("##0.##", z1);
+        w.st_ZLC52.clear();
     } else if (in.configuration == Configuration::HvL2C2 || in.configuration == Configuration::HvL1C2) {
         const double z1 = finite(branchImpedance(l1, vc1, qc1, n));
         // Capacitor No.2 of the L1-C2 configuration has no reactor.
         const double z2 = finite(in.configuration == Configuration::HvL2C2 ? branchImpedance(l2, vc2, qc2, n)
                                                                            : -1000 * vc2 * vc2 / qc2 * (1.0 / n));
         zlc = finite(z1 * z2 / (z1 + z2));
-        w.zlc51 = format("##0.##", z1);
-        w.zlc52 = format("##0.##", z2);
+        w.st_ZLC51 = format("##0.##", z1);
+        w.st_ZLC52 = format("##0.##", z2);
     }
 
     if (percent) {
         // Each step goes on with the unrounded values before it.
         const double pZs = finite(1000 / (sqrt3 * v * is) * n);
-        w.pctZs5 = format("##0.0", pZs);
-        const double pt = readBlankAsZero(w.pt);
-        const double xt = readBlankAsZero(w.pctX);
+        w.st_pctZs5 = format("##0.0", pZs);
+        const double pt = readBlankAsZero(w.st_PT);
+        const double xt = readBlankAsZero(w.st_pctX);
         const double pZT = finite(xt * 10 * 1000 / pt * n);  // on the 10,000 kVA base at order n
-        w.pctZT5 = format("##0.0", pZT);
+        w.st_pctZT5 = format("##0.0", pZT);
         const double pZST = finite(pZs + pZT);
-        w.pctZST5 = format("##0.0", pZST);
+        w.st_pctZST5 = format("##0.0", pZST);
         const double reactor = 100 / (100 - l1);
         const double pZLC = finite(1000 * 1000 / qc1 * (reactor * reactor) * (l1 / 100 * n - 1.0 / n));
-        w.pctZLC5 = format("##0.0", pZLC);
+        w.st_pctZLC5 = format("##0.0", pZLC);
         const double pAlpha = finite(pZLC / (pZST + pZLC));
-        w.pctAlpha = format("##0.##0", pAlpha);
+        w.st_pctα = format("##0.##0", pAlpha);
 
         const QString inText = computedCurrent(in.lowVoltageIn);
-        w.in = inText;
+        w.st_In = inText;
         const int current = platform::roundHalfEven(platform::toFloat(inText));
         double pI5 = finite(current * pAlpha);
-        w.pctI5 = sisyagonyu(pI5, QStringLiteral("##0"));
+        w.st_pctI5 = sisyagonyu(pI5, QStringLiteral("##0"));
         const double pZTLC = finite(pZT + pZLC);
-        w.pctZTLC5 = format("##0", pZTLC);
+        w.st_pctZTLC5 = format("##0", pZTLC);
         double pII5 = finite(1000 * 10 * c / (sqrt3 * v * pZTLC) * 1000);
-        w.pctII5 = sisyagonyu(pII5, QStringLiteral("##0"));
+        w.st_pctII5 = sisyagonyu(pII5, QStringLiteral("##0"));
         double pIII5 = finite(pI5 - pII5);
-        w.pctIII5 = sisyagonyu(pIII5, QStringLiteral("##0.0"));
+        w.st_pctIII5 = sisyagonyu(pIII5, QStringLiteral("##0.0"));
     }
 
     // The ohm texts, in every configuration.
-    w.zlc = format("##0.##", zlc);
+    w.st_ZLC = format("##0.##", zlc);
     const double alphaValue = finite(zlc / (zs + zlc));
-    w.alpha = format("##0.###", alphaValue);
-    const double alpha = platform::toFloat(w.alpha);  // the shunt ratio goes on as shown
+    w.st_α = format("##0.###", alphaValue);
+    const double alpha = platform::toFloat(w.st_α);  // the shunt ratio goes on as shown
 
     const QString inText = computedCurrent(in.sono1In);
-    w.in = inText;
+    w.st_In = inText;
     const int current = platform::roundHalfEven(platform::toFloat(inText));
     const int i5 = platform::roundHalfEven(finite(current * alpha));
-    w.i5 = format("###0", i5);
+    w.st_I5 = format("###0", i5);
     const double v5 = finite(v * 1000 * c / 100);
-    w.v5 = format("##0.###", v5);
-    w.pctV5 = format("##0.0##", c);
+    w.st_V5 = format("##0.###", v5);
+    w.st_pctV5 = format("##0.0##", c);
     const double ii5 = finite(v5 / (sqrt3 * zlc) * 1000);
-    w.ii5 = format("###0", ii5);
-    const double iii5 = finite(platform::toFloat(w.i5) - platform::toFloat(w.ii5));
-    w.iii5 = format("###.0", iii5);
+    w.st_II5 = format("###0", ii5);
+    const double iii5 = finite(platform::toFloat(w.st_I5) - platform::toFloat(w.st_II5));
+    w.st_III5 = format("###.0", iii5);
 
-    return percent ? w.pctIII5 : w.iii5;
+    return percent ? w.st_pctIII5 : w.st_III5;
 }
 
 // ---- 12-pulse ----
@@ -184,10 +184,10 @@ double readKadou(QString text) {
 
 }  // namespace
 
-PatternAPassResult patternAPass(int n, const PatternAPassInputs& inputs, PatternAWorkings& workings,
+PatternAPassResult patternAPass(int n, const PatternAPassInputs& inputs, detail::PatternATexts& texts,
                                 ContentRates& contentRates) {
     try {
-        return {Outcome::computed, calculatePass(n, inputs, workings, contentRates)};
+        return {Outcome::computed, calculatePass(n, inputs, texts, contentRates)};
     } catch (const NotComputable&) {
         return {Outcome::notComputable, {}};
     } catch (const platform::ConversionError&) {
@@ -211,53 +211,53 @@ PatternBReduction reducePatternB(int n, const PatternBValues& v, double in) {
     return {ratio, ratio * in};
 }
 
-void twelvePulseCurrents(const TwelvePulseInputs& in, TwelvePulseWorkings& w) {
+void twelvePulseCurrents(const TwelvePulseInputs& in, twelvepulse::WorkedTexts& w, TwelvePulseCells& cells) {
     const double ka = kaFor(in.juden);
-    w.ka = format("##0.#", ka);
+    w.st_ka = format("##0.#", ka);
 
-    const double s1 = platform::toFloat(w.fva1);
-    const double s2 = platform::toFloat(w.fva2);
+    const double s1 = platform::toFloat(w.st_FVA1);
+    const double s2 = platform::toFloat(w.st_FVA2);
 
     // The operating rate: the largest one entered for an appliance.
     double kadou = 0;
     for (const QString& text : in.kadou) kadou = std::max(kadou, readKadou(text));
     if (kadou <= 0) kadou = s1 + s2 > kFallbackLoadBound ? kFallbackKadouAbove : kFallbackKadouUpTo;
     const double kd = kadou / 100;
-    w.kd = format("##0.##", kd);
+    w.st_kd = format("##0.##", kd);
 
     // The load both transformers share evenly works as one 12-pulse
     // converter; the rest of the larger load as a 6-pulse one.
     const double f = std::min(s1, s2);
-    w.fva = format("##0", f);
+    w.st_FVA = format("##0", f);
     const double f12 = 2 * f;
-    w.fva12 = format("##0", f12);
+    w.st_FVA12 = format("##0", f12);
     double f6 = 0;
     if (s2 > s1) {
         f6 = s2 - s1;
-        w.ffva1 = w.fva2;
-        w.ffva2 = w.fva1;
+        w.st_FFVA1 = w.st_FVA2;
+        w.st_FFVA2 = w.st_FVA1;
     } else {
         f6 = s1 - s2;
-        w.ffva1 = w.fva1;
-        w.ffva2 = w.fva2;
+        w.st_FFVA1 = w.st_FVA1;
+        w.st_FFVA2 = w.st_FVA2;
     }
-    w.fva6 = format("##0", f6);
+    w.st_FVA6 = format("##0", f6);
 
     // Each part current goes through the rounding step; the totals add the
     // parts as that step left them.
     double i5Twelve = f12 * ka * kd * kRate12Order5;
-    w.i5mA12 = sisyagonyu(i5Twelve, currentMask);
+    w.st_I5mA_12 = sisyagonyu(i5Twelve, currentMask);
     double i5Six = f6 * ka * kd * kRate6Order5;
-    w.i5mA6 = sisyagonyu(i5Six, currentMask);
-    w.i5mA612 = platform::formatFloat(currentMask, i5Twelve + i5Six);
-    w.teigengo5 = w.i5mA612;
+    w.st_I5mA_6 = sisyagonyu(i5Six, currentMask);
+    w.st_I5mA612 = platform::formatFloat(currentMask, i5Twelve + i5Six);
+    cells.teigengo5 = w.st_I5mA612;
 
     double i7Twelve = f12 * ka * kd * kRate12Order7;
-    w.i7mA12 = sisyagonyu(i7Twelve, currentMask);
+    w.st_I7mA_12 = sisyagonyu(i7Twelve, currentMask);
     double i7Six = f6 * ka * kd * kRate6Order7;
-    w.i7mA6 = sisyagonyu(i7Six, currentMask);
-    w.i7mA612 = platform::formatFloat(currentMask, i7Twelve + i7Six);
-    w.teigengo7 = w.i7mA612;
+    w.st_I7mA_6 = sisyagonyu(i7Six, currentMask);
+    w.st_I7mA612 = platform::formatFloat(currentMask, i7Twelve + i7Six);
+    cells.teigengo7 = w.st_I7mA612;
 
     // A current equal to its upper limit calls for measures. A limit that
     // sheet 1 could not compute gives no verdict: judged against zero it
@@ -267,8 +267,8 @@ void twelvePulseCurrents(const TwelvePulseInputs& in, TwelvePulseWorkings& w) {
         const double limit = readResultCell(limitText);
         return verdict(readResultCell(current), limit);
     };
-    w.verdict5 = judged(*w.teigengo5, in.jougen5);
-    w.verdict7 = judged(*w.teigengo7, in.jougen7);
+    cells.verdict5 = judged(*cells.teigengo5, in.jougen5);
+    cells.verdict7 = judged(*cells.teigengo7, in.jougen7);
 }
 
 }  // namespace sheet2

@@ -4,7 +4,9 @@
 // records, runs the functions and writes what they wrote back.
 #pragma once
 
+#include "detail/pattern_a_texts.h"
 #include "printing/sheet_records.h"
+#include "twelvepulse/worked_texts.h"
 
 #include <QString>
 
@@ -21,27 +23,6 @@ enum class Outcome {
 };
 
 // ---- Pattern A ----
-
-// The worked texts of pattern A (the main window's st_ texts): the inputs as
-// Button21Click copied them, and the texts each pass writes. A pass reads and
-// writes them in place; what it wrote before it stopped stays.
-struct PatternAWorkings {
-    // Inputs as typed (st_Qc1 and st_Qc2 also become "0" for a zero capacity).
-    QString vs;     // receiving voltage [kV] (st_vs)
-    QString is;     // short-circuit current (st_Is, Edit10)
-    QString pctL1;  // reactor No.1 [%] (st_％L1, Edit12)
-    QString pctL2;  // reactor No.2 [%] (st_％L2, Edit18)
-    QString qc1;    // capacitor No.1 [kvar] (st_Qc1, Edit13)
-    QString vc1;    // its rated voltage [kV] (st_Vc1, Edit15)
-    QString qc2;    // capacitor No.2 [kvar] (st_Qc2, Edit16)
-    QString vc2;    // its rated voltage [kV] (st_Vc2, Edit17)
-    QString pt;     // power transformer [kVA] (st_PT, Edit14)
-    QString pctX;   // its reactance [%] (st_％Ｘ, Edit19)
-    // Ohm method, every configuration.
-    QString n, zs, zlc51, zlc52, zlc, alpha, in, i5, v5, pctV5, ii5, iii5;
-    // Percent method (LvL1C1 only).
-    QString pctZs5, pctZT5, pctZST5, pctZLC5, pctAlpha, pctI5, pctZTLC5, pctII5, pctIII5;
-};
 
 // The harmonic content rates of the supply system (Form7 Edit1 to Edit4):
 // high voltage for orders 5 and 7, then extra-high voltage for orders 5 and 7.
@@ -66,7 +47,10 @@ struct PatternAPassResult {
 };
 
 // One pass for order n (7, then 5).
-PatternAPassResult patternAPass(int n, const PatternAPassInputs& inputs, PatternAWorkings& workings,
+// It reads its inputs from `texts` and writes its worked texts there in
+// place (a zero capacity also becomes "0"); what it wrote before it stopped
+// stays.
+PatternAPassResult patternAPass(int n, const PatternAPassInputs& inputs, detail::PatternATexts& texts,
                                 ContentRates& contentRates);
 
 // ---- Pattern B ----
@@ -105,20 +89,17 @@ struct TwelvePulseInputs {
     QString jougen5, jougen7;       // upper limits of orders 5 and 7 (StringGrid5 row 2)
 };
 
-// The worked texts of the 12-pulse case (the main window's st_ texts) and the
-// result-table cells it writes; written in place, and what was written before
-// a failure stays.
-struct TwelvePulseWorkings {
-    QString fva1, fva2;  // the two loads (st_FVA1, st_FVA2), read
-    QString ka, kd, fva, fva12, fva6, ffva1, ffva2;
-    QString i5mA12, i5mA6, i5mA612, i7mA12, i7mA6, i7mA612;
-    // Rows 1 and 3 of StringGrid5 for orders 5 and 7, once written.
+// The result-table cells the 12-pulse currents write: rows 1 and 3 of
+// StringGrid5 for orders 5 and 7, once written.
+struct TwelvePulseCells {
     std::optional<QString> teigengo5, teigengo7, verdict5, verdict7;
 };
 
-// The currents of orders 5 and 7 and their verdicts. A load, an operating
-// rate or a limit that is not a number throws platform::ConversionError, as
-// the step that runs this does not protect itself.
-void twelvePulseCurrents(const TwelvePulseInputs& inputs, TwelvePulseWorkings& workings);
+// The currents of orders 5 and 7 and their verdicts, from the two loads of
+// `texts`. The worked texts are written in place and the cells into `cells`;
+// what was written before a failure stays. A load, an operating rate or a
+// limit that is not a number throws platform::ConversionError, as the step
+// that runs this does not protect itself.
+void twelvePulseCurrents(const TwelvePulseInputs& inputs, twelvepulse::WorkedTexts& texts, TwelvePulseCells& cells);
 
 }  // namespace sheet2

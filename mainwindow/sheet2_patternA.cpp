@@ -7,83 +7,20 @@
 #include "app/forms.h"
 #include "dialogs/Unit7.h"
 #include "mainwindow/sheet2_arithmetic.h"
-#include "printing/sheet2_cells.h"
 #include "platform/errors.h"
 #include "platform/events.h"
+#include "printing/sheet2_cells.h"
 
 using namespace sheet2;
 
 namespace {
 
-// The worked texts as the fields hold them, and back.
-PatternAWorkings workingsOf(const TForm1& f) {
-    PatternAWorkings w;
-    w.vs = f.st_vs;
-    w.is = f.st_Is;
-    w.pctL1 = f.st_pctL1;
-    w.pctL2 = f.st_pctL2;
-    w.qc1 = f.st_Qc1;
-    w.vc1 = f.st_Vc1;
-    w.qc2 = f.st_Qc2;
-    w.vc2 = f.st_Vc2;
-    w.pt = f.st_PT;
-    w.pctX = f.st_pctX;
-    w.n = f.st_n;
-    w.zs = f.st_Zs;
-    w.zlc51 = f.st_ZLC51;
-    w.zlc52 = f.st_ZLC52;
-    w.zlc = f.st_ZLC;
-    w.alpha = f.st_α;
-    w.in = f.st_In;
-    w.i5 = f.st_I5;
-    w.v5 = f.st_V5;
-    w.pctV5 = f.st_pctV5;
-    w.ii5 = f.st_II5;
-    w.iii5 = f.st_III5;
-    w.pctZs5 = f.st_pctZs5;
-    w.pctZT5 = f.st_pctZT5;
-    w.pctZST5 = f.st_pctZST5;
-    w.pctZLC5 = f.st_pctZLC5;
-    w.pctAlpha = f.st_pctα;
-    w.pctI5 = f.st_pctI5;
-    w.pctZTLC5 = f.st_pctZTLC5;
-    w.pctII5 = f.st_pctII5;
-    w.pctIII5 = f.st_pctIII5;
-    return w;
-}
-
-void setWorkings(TForm1& f, const PatternAWorkings& w) {
-    f.st_Qc1 = w.qc1;  // the pass writes "0" for a zero capacity
-    f.st_Qc2 = w.qc2;
-    f.st_n = w.n;
-    f.st_Zs = w.zs;
-    f.st_ZLC51 = w.zlc51;
-    f.st_ZLC52 = w.zlc52;
-    f.st_ZLC = w.zlc;
-    f.st_α = w.alpha;
-    f.st_In = w.in;
-    f.st_I5 = w.i5;
-    f.st_V5 = w.v5;
-    f.st_pctV5 = w.pctV5;
-    f.st_II5 = w.ii5;
-    f.st_III5 = w.iii5;
-    f.st_pctZs5 = w.pctZs5;
-    f.st_pctZT5 = w.pctZT5;
-    f.st_pctZST5 = w.pctZST5;
-    f.st_pctZLC5 = w.pctZLC5;
-    f.st_pctα = w.pctAlpha;
-    f.st_pctI5 = w.pctI5;
-    f.st_pctZTLC5 = w.pctZTLC5;
-    f.st_pctII5 = w.pctII5;
-    f.st_pctIII5 = w.pctIII5;
-}
-
 // The content-rate settings of the supply system, in the order ContentRates holds them.
 constexpr QLineEdit* TForm7::*kContentRateEdits[] = {&TForm7::Edit1, &TForm7::Edit2, &TForm7::Edit3, &TForm7::Edit4};
 
-// One pass for order n over the form's fields: what the pass wrote, also
-// before it stopped, goes back into them; the reduced current goes into the
-// result table. False when the pass could not compute the order.
+// One pass for order n over the form's worked texts, which it writes in
+// place; the reduced current goes into the result table. False when the pass
+// could not compute the order.
 bool runPass(TForm1& f, int n) {
     PatternAPassInputs inputs;
     inputs.configuration = f.configuration();
@@ -95,13 +32,11 @@ bool runPass(TForm1& f, int n) {
     inputs.sono1In = f.StringGrid4->cell(col, rowSono1In);
     inputs.lowVoltageIn = n == 5 ? f.st2_II5 : f.st2_II7;
 
-    PatternAWorkings workings = workingsOf(f);
     ContentRates rates;
     for (std::size_t i = 0; i < rates.size(); ++i) rates[i] = (Form7->*kContentRateEdits[i])->text();
 
-    const PatternAPassResult result = patternAPass(n, inputs, workings, rates);
+    const PatternAPassResult result = patternAPass(n, inputs, f.patternATexts, rates);
 
-    setWorkings(f, workings);
     // An empty setting now holds the default the pass took.
     for (std::size_t i = 0; i < rates.size(); ++i) {
         QLineEdit* edit = Form7->*kContentRateEdits[i];
@@ -128,18 +63,19 @@ void TForm1::buildPatternA() {
 }
 
 void TForm1::Button21Click() {
+    detail::PatternATexts& t = patternATexts;
     // Any other receiving voltage leaves the voltage of the last run.
-    if (const char* vs = receivingVoltage(ComboBox1->currentText())) st_vs = QLatin1String(vs);
+    if (const char* vs = receivingVoltage(ComboBox1->currentText())) t.st_vs = QLatin1String(vs);
 
-    st_Is = Edit10->text();
-    st_pctL1 = Edit12->text();
-    st_pctL2 = Edit18->text();
-    st_Qc1 = Edit13->text();
-    st_Vc1 = Edit15->text();
-    st_Qc2 = Edit16->text();
-    st_Vc2 = Edit17->text();
-    st_PT = Edit14->text();
-    st_pctX = Edit19->text();
+    t.st_Is = Edit10->text();
+    t.st_pctL1 = Edit12->text();
+    t.st_pctL2 = Edit18->text();
+    t.st_Qc1 = Edit13->text();
+    t.st_Vc1 = Edit15->text();
+    t.st_Qc2 = Edit16->text();
+    t.st_Vc2 = Edit17->text();
+    t.st_PT = Edit14->text();
+    t.st_pctX = Edit19->text();
 }
 
 void TForm1::Button22Click() {

@@ -5,14 +5,14 @@
 #include "app/forms.h"
 #include "dialogs/Unit8.h"
 #include "mainwindow/sheet2_arithmetic.h"
-#include "printing/kiki_columns.h"
-#include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
+#include "printing/kiki_columns.h"
+#include "printing/sheet2_cells.h"
 
 using namespace platform::colours;
 using namespace sheet2;
@@ -106,17 +106,17 @@ void TForm1::Button37Click(bool warn) {
     double difference = 0;
     if (a > b) {
         difference = a - b;
-        st_sa1 = xt1;
-        st_sa2 = xt2;
+        twelvePulseTexts.st_sa1 = xt1;
+        twelvePulseTexts.st_sa2 = xt2;
     } else if (a < b) {
         difference = b - a;
-        st_sa1 = xt2;
-        st_sa2 = xt1;
+        twelvePulseTexts.st_sa1 = xt2;
+        twelvePulseTexts.st_sa2 = xt1;
     } else {
-        st_sa1 = xt1;
-        st_sa2 = xt2;
+        twelvePulseTexts.st_sa1 = xt1;
+        twelvePulseTexts.st_sa2 = xt2;
     }
-    st_sa0 = platform::formatFloat(QStringLiteral("##0.#"), difference);
+    twelvePulseTexts.st_sa0 = platform::formatFloat(QStringLiteral("##0.#"), difference);
 
     // The bound is applied to the difference as it is shown: 2.7 - 1.2 leaves
     // a double just above 1.5 whose text is "1.5", and that is within it.
@@ -135,9 +135,9 @@ void TForm1::Button37Click(bool warn) {
 }
 
 void TForm1::Button41Click() {
-    if (const char* vs = receivingVoltage(ComboBox1->currentText())) st_vs = QLatin1String(vs);
-    st_FVA1 = isBlank(Edit24->text()) ? QStringLiteral("0") : Edit24->text();
-    st_FVA2 = isBlank(Edit25->text()) ? QStringLiteral("0") : Edit25->text();
+    if (const char* vs = receivingVoltage(ComboBox1->currentText())) patternATexts.st_vs = QLatin1String(vs);
+    twelvePulseTexts.st_FVA1 = isBlank(Edit24->text()) ? QStringLiteral("0") : Edit24->text();
+    twelvePulseTexts.st_FVA2 = isBlank(Edit25->text()) ? QStringLiteral("0") : Edit25->text();
 }
 
 void TForm1::Button42Click() {
@@ -162,50 +162,22 @@ void TForm1::Button42Click() {
     inputs.jougen5 = StringGrid5->cell(colOrder5, rowJougen);
     inputs.jougen7 = StringGrid5->cell(colOrder7, rowJougen);
 
-    TwelvePulseWorkings w;
-    w.fva1 = st_FVA1;
-    w.fva2 = st_FVA2;
-    w.ka = st_ka;
-    w.kd = st_kd;
-    w.fva = st_FVA;
-    w.fva12 = st_FVA12;
-    w.fva6 = st_FVA6;
-    w.ffva1 = st_FFVA1;
-    w.ffva2 = st_FFVA2;
-    w.i5mA12 = st_I5mA_12;
-    w.i5mA6 = st_I5mA_6;
-    w.i5mA612 = st_I5mA612;
-    w.i7mA12 = st_I7mA_12;
-    w.i7mA6 = st_I7mA_6;
-    w.i7mA612 = st_I7mA612;
     // What the calculation wrote before a text that is not a number stopped
     // it stays, as the step does not protect itself.
-    const auto writeBack = [&] {
-        st_ka = w.ka;
-        st_kd = w.kd;
-        st_FVA = w.fva;
-        st_FVA12 = w.fva12;
-        st_FVA6 = w.fva6;
-        st_FFVA1 = w.ffva1;
-        st_FFVA2 = w.ffva2;
-        st_I5mA_12 = w.i5mA12;
-        st_I5mA_6 = w.i5mA6;
-        st_I5mA612 = w.i5mA612;
-        st_I7mA_12 = w.i7mA12;
-        st_I7mA_6 = w.i7mA6;
-        st_I7mA612 = w.i7mA612;
-        if (w.teigengo5) StringGrid5->setCell(colOrder5, rowTeigengoIn, *w.teigengo5);
-        if (w.teigengo7) StringGrid5->setCell(colOrder7, rowTeigengoIn, *w.teigengo7);
-        if (w.verdict5) StringGrid5->setCell(colOrder5, rowTaisakuYouhi, *w.verdict5);
-        if (w.verdict7) StringGrid5->setCell(colOrder7, rowTaisakuYouhi, *w.verdict7);
+    TwelvePulseCells cells;
+    const auto writeCells = [&] {
+        if (cells.teigengo5) StringGrid5->setCell(colOrder5, rowTeigengoIn, *cells.teigengo5);
+        if (cells.teigengo7) StringGrid5->setCell(colOrder7, rowTeigengoIn, *cells.teigengo7);
+        if (cells.verdict5) StringGrid5->setCell(colOrder5, rowTaisakuYouhi, *cells.verdict5);
+        if (cells.verdict7) StringGrid5->setCell(colOrder7, rowTaisakuYouhi, *cells.verdict7);
     };
     try {
-        twelvePulseCurrents(inputs, w);
+        twelvePulseCurrents(inputs, twelvePulseTexts, cells);
     } catch (const platform::ConversionError&) {
-        writeBack();
+        writeCells();
         throw;
     }
-    writeBack();
+    writeCells();
     twelvePulseComplete = true;
 }
 

@@ -143,14 +143,14 @@ TEST_F(DetailTest, FrameOnEachMedium) {
 TEST_F(DetailTest, OutflowSectionPlacesItsChainByByteLength) {
     configure(Configuration::HvL1C1);
     TForm1& f = *Form1;
-    f.st_n = "5"_q;
-    f.st_I5 = "120"_q;
-    f.st_II5 = "45"_q;
-    f.st_III5 = "75.0"_q;
+    f.patternATexts.st_n = "5"_q;
+    f.patternATexts.st_I5 = "120"_q;
+    f.patternATexts.st_II5 = "45"_q;
+    f.patternATexts.st_III5 = "75.0"_q;
     // Percent texts that must not appear in the ohm method.
-    f.st_pctI5 = "9"_q;
-    f.st_pctII5 = "9"_q;
-    f.st_pctIII5 = "9.9"_q;
+    f.patternATexts.st_pctI5 = "9"_q;
+    f.patternATexts.st_pctII5 = "9"_q;
+    f.patternATexts.st_pctIII5 = "9.9"_q;
     const QColor black = detail::colours::kBlack, red = detail::colours::kRed, blue = detail::colours::kBlue;
     {
         SCOPED_TRACE("screen");
@@ -222,10 +222,10 @@ TEST_F(DetailTest, OutflowSectionPlacesItsChainByByteLength) {
 TEST_F(DetailTest, OutflowSectionOfThePercentMethodAndEmptyValues) {
     configure(Configuration::LvL1C1);
     TForm1& f = *Form1;
-    f.st_n = "5"_q;
-    f.st_I5 = "120"_q;
-    f.st_II5 = "45"_q;
-    f.st_III5 = "75.0"_q;
+    f.patternATexts.st_n = "5"_q;
+    f.patternATexts.st_I5 = "120"_q;
+    f.patternATexts.st_II5 = "45"_q;
+    f.patternATexts.st_III5 = "75.0"_q;
     struct Case {
         const char *a, *b, *r;
         double xA, minus, xB, equals, xR, unit;
@@ -238,9 +238,9 @@ TEST_F(DetailTest, OutflowSectionOfThePercentMethodAndEmptyValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
-        f.st_pctI5 = QString::fromUtf8(c.a);
-        f.st_pctII5 = QString::fromUtf8(c.b);
-        f.st_pctIII5 = QString::fromUtf8(c.r);
+        f.patternATexts.st_pctI5 = QString::fromUtf8(c.a);
+        f.patternATexts.st_pctII5 = QString::fromUtf8(c.b);
+        f.patternATexts.st_pctIII5 = QString::fromUtf8(c.r);
         platform::Canvas canvas;
         platform::Recording rec;
         canvas.setSurface(&rec);

@@ -25,26 +25,26 @@ using detail::DrawnPiece;
 // The st_ texts of the fixture: lengths chosen so that every shift table
 // is read at a length where it differs from its neighbours.
 void setFixture(TForm1& f) {
-    f.st_vs = "6.6"_q;    // 3 bytes: usual shift 7
-    f.st_Is = "12.5"_q;   // no shift
-    f.st_n = "5"_q;       // 1 byte: 0
-    f.st_Zs = "1.452"_q;  // five characters: the unit 30 on
-    f.st_Vc1 = "7.02"_q;  // no shift
-    f.st_Qc1 = "50"_q;    // capacity of 2 bytes: 4 to the right
-    f.st_pctL1 = "6"_q;   // reactor of 1 byte: 0
-    f.st_ZLC51 = "12.34"_q;
-    f.st_Vc2 = "6.9"_q;
-    f.st_Qc2 = "300"_q;   // capacity of 3 bytes: 0
-    f.st_pctL2 = "13"_q;  // reactor of 2 bytes: 4
-    f.st_ZLC52 = "9.8"_q;
-    f.st_ZLC = "5.43"_q;
-    f.st_α = "0.789"_q;    // 5 bytes: 11 in the current after shunting
-    f.st_In = "2500.0"_q;  // 6 bytes: 11
-    f.st_I5 = "1973"_q;
-    f.st_V5 = "76.21"_q;   // 5 bytes: 11 in the inflow current
-    f.st_pctV5 = "2.0"_q;  // 3 bytes: 7
-    f.st_II5 = "812"_q;
-    f.st_III5 = "1161.0"_q;
+    f.patternATexts.st_vs = "6.6"_q;    // 3 bytes: usual shift 7
+    f.patternATexts.st_Is = "12.5"_q;   // no shift
+    f.patternATexts.st_n = "5"_q;       // 1 byte: 0
+    f.patternATexts.st_Zs = "1.452"_q;  // five characters: the unit 30 on
+    f.patternATexts.st_Vc1 = "7.02"_q;  // no shift
+    f.patternATexts.st_Qc1 = "50"_q;    // capacity of 2 bytes: 4 to the right
+    f.patternATexts.st_pctL1 = "6"_q;   // reactor of 1 byte: 0
+    f.patternATexts.st_ZLC51 = "12.34"_q;
+    f.patternATexts.st_Vc2 = "6.9"_q;
+    f.patternATexts.st_Qc2 = "300"_q;   // capacity of 3 bytes: 0
+    f.patternATexts.st_pctL2 = "13"_q;  // reactor of 2 bytes: 4
+    f.patternATexts.st_ZLC52 = "9.8"_q;
+    f.patternATexts.st_ZLC = "5.43"_q;
+    f.patternATexts.st_α = "0.789"_q;    // 5 bytes: 11 in the current after shunting
+    f.patternATexts.st_In = "2500.0"_q;  // 6 bytes: 11
+    f.patternATexts.st_I5 = "1973"_q;
+    f.patternATexts.st_V5 = "76.21"_q;   // 5 bytes: 11 in the inflow current
+    f.patternATexts.st_pctV5 = "2.0"_q;  // 3 bytes: 7
+    f.patternATexts.st_II5 = "812"_q;
+    f.patternATexts.st_III5 = "1161.0"_q;
 }
 
 // The ohm sections of the whole page as drawn: the pieces between the first
@@ -257,7 +257,7 @@ TEST_F(DetailTest, OhmSectionsDrawNothingInThePercentMethod) {
 struct PlacementCase {
     const char* what;
     bool paper;
-    QString TForm1::*field;
+    QString detail::PatternATexts::*field;
     const char* reference;
     const char* text;
     const char* drawn;
@@ -269,44 +269,44 @@ TEST_F(DetailTest, OhmValuesArePlacedByTheirByteLength) {
     const PlacementCase cases[] = {
         // Capacities against a three-byte one, which is not shifted: a
         // capacity of 0.001 reads 0, placed as the five-byte text it was.
-        {"0.001 drawn 0, screen", false, &TForm1::st_Qc1, "500", "0.001", "0", 0, -7},
-        {"0.001 drawn 0, paper", true, &TForm1::st_Qc1, "500", "0.001", "0", 0, -7},
-        {"0.0010 stays", false, &TForm1::st_Qc1, "500", "0.0010", "", 0, -10},
-        {"capacity of 1 byte", false, &TForm1::st_Qc1, "500", "7", "", 0, 7},
-        {"capacity of 2 bytes, paper", true, &TForm1::st_Qc1, "500", "50", "", 0, 4},
-        {"capacity of 9 bytes", false, &TForm1::st_Qc1, "500", "123456789", "", 0, -19},
-        {"capacity without reactor, 1 byte", true, &TForm1::st_Qc2, "300", "7", "", 0, 7},
+        {"0.001 drawn 0, screen", false, &detail::PatternATexts::st_Qc1, "500", "0.001", "0", 0, -7},
+        {"0.001 drawn 0, paper", true, &detail::PatternATexts::st_Qc1, "500", "0.001", "0", 0, -7},
+        {"0.0010 stays", false, &detail::PatternATexts::st_Qc1, "500", "0.0010", "", 0, -10},
+        {"capacity of 1 byte", false, &detail::PatternATexts::st_Qc1, "500", "7", "", 0, 7},
+        {"capacity of 2 bytes, paper", true, &detail::PatternATexts::st_Qc1, "500", "50", "", 0, 4},
+        {"capacity of 9 bytes", false, &detail::PatternATexts::st_Qc1, "500", "123456789", "", 0, -19},
+        {"capacity without reactor, 1 byte", true, &detail::PatternATexts::st_Qc2, "300", "7", "", 0, 7},
         // 22 kV stands 3 units right of 6.6 kV, in the supply impedance and
         // in the inflow section.
-        {"vs 22", false, &TForm1::st_vs, "6.6", "22", "", 0, 3},
-        {"vs 22 paper", true, &TForm1::st_vs, "6.6", "22", "", 0, 3},
-        {"vs 22 in the inflow", false, &TForm1::st_vs, "6.6", "22", "", 1, 3},
+        {"vs 22", false, &detail::PatternATexts::st_vs, "6.6", "22", "", 0, 3},
+        {"vs 22 paper", true, &detail::PatternATexts::st_vs, "6.6", "22", "", 0, 3},
+        {"vs 22 in the inflow", false, &detail::PatternATexts::st_vs, "6.6", "22", "", 1, 3},
         // Reactors against "6": 6.5 unshifted, 13 by 4, 13.5 by 11.
-        {"reactor 6.5", false, &TForm1::st_pctL1, "6", "6.5", "", 0, 0},
-        {"reactor 13", false, &TForm1::st_pctL1, "6", "13", "", 0, -4},
-        {"reactor 13.5", true, &TForm1::st_pctL1, "6", "13.5", "", 0, -11},
+        {"reactor 6.5", false, &detail::PatternATexts::st_pctL1, "6", "6.5", "", 0, 0},
+        {"reactor 13", false, &detail::PatternATexts::st_pctL1, "6", "13", "", 0, -4},
+        {"reactor 13.5", true, &detail::PatternATexts::st_pctL1, "6", "13.5", "", 0, -11},
         // The order after the voltage: from three bytes it keeps the
         // voltage's shift (6.6: 7).
-        {"order of 3 bytes", false, &TForm1::st_n, "5", "123", "", 0, -7},
-        {"order of 2 bytes", true, &TForm1::st_n, "5", "12", "", 0, -4},
+        {"order of 3 bytes", false, &detail::PatternATexts::st_n, "5", "123", "", 0, -7},
+        {"order of 2 bytes", true, &detail::PatternATexts::st_n, "5", "12", "", 0, -4},
         // Units follow the value at 6 a byte, and stand at the value's base
         // after an empty value.
-        {"unit after 1.452", false, &TForm1::st_Zs, "", "1.452", " [Ω]", 0, 30},
-        {"unit after 1.452, paper", true, &TForm1::st_Zs, "", "1.452", " [Ω]", 0, 30},
-        {"mA after 12345", false, &TForm1::st_I5, "", "12345", " [ mA ]", 0, 30},
+        {"unit after 1.452", false, &detail::PatternATexts::st_Zs, "", "1.452", " [Ω]", 0, 30},
+        {"unit after 1.452, paper", true, &detail::PatternATexts::st_Zs, "", "1.452", " [Ω]", 0, 30},
+        {"mA after 12345", false, &detail::PatternATexts::st_I5, "", "12345", " [ mA ]", 0, 30},
         // In the inflow current a three-byte voltage stands 7 left of a
         // one-byte one.
-        {"V5 132", false, &TForm1::st_V5, "7", "132", "", 1, -7},
-        {"V5 132 paper", true, &TForm1::st_V5, "7", "132", "", 1, -7},
+        {"V5 132", false, &detail::PatternATexts::st_V5, "7", "132", "", 1, -7},
+        {"V5 132 paper", true, &detail::PatternATexts::st_V5, "7", "132", "", 1, -7},
         // In the current after shunting, In and α by the usual table.
-        {"In of 2 bytes", false, &TForm1::st_In, "2", "25", "", 0, -4},
-        {"α of 5 bytes", true, &TForm1::st_α, "1", "0.789", "", 1, -11},
+        {"In of 2 bytes", false, &detail::PatternATexts::st_In, "2", "25", "", 0, -4},
+        {"α of 5 bytes", true, &detail::PatternATexts::st_α, "1", "0.789", "", 1, -11},
     };
     // The dx of the nth `drawn` with the field set to `text`.
     const auto dxOf = [this](const PlacementCase& c, const char* text, const QString& drawn) -> std::optional<double> {
         configure(Configuration::HvL1C2);
         setFixture(*Form1);
-        Form1->*c.field = QString::fromUtf8(text);
+        Form1->patternATexts.*c.field = QString::fromUtf8(text);
         platform::Recording rec;
         platform::Canvas canvas(&rec);
         const detail::Origin origin = c.paper ? detail::kPageAPaper : detail::kPageAScreen;
@@ -354,9 +354,9 @@ TEST_F(DetailTest, EmptyInflowTextsKeepTheRunningShift) {
         DetailDrawing d = DetailDrawing::onScreen(Form1->Image16->canvas(), detail::kPageAScreen);
         d.moveCursor(-12);
         detail::drawOhmSourceImpedance(d, patternAWorkings(*Form1));
-        Form1->st_vs = QString::fromUtf8(c.vs);
-        Form1->st_pctV5 = QString::fromUtf8(c.pctV5);
-        Form1->st_V5 = QString::fromUtf8(c.v5);
+        Form1->patternATexts.st_vs = QString::fromUtf8(c.vs);
+        Form1->patternATexts.st_pctV5 = QString::fromUtf8(c.pctV5);
+        Form1->patternATexts.st_V5 = QString::fromUtf8(c.v5);
         detail::drawOhmBranchesAndInflow(d, patternAWorkings(*Form1));
         EXPECT_EQ(d.shift(), c.shift);
     }
@@ -391,15 +391,18 @@ TEST_F(DetailTest, RealCalculationOfEachOhmConfigurationOnScreenAndPaper) {
             return std::count_if(log.begin(), log.end(),
                                  [&](const DrawnPiece& p) { return p.kind == DrawnPiece::Kind::Text && p.text == v; });
         };
-        for (const QString& v : {f.st_Zs, f.st_ZLC51, f.st_ZLC, f.st_α, f.st_I5, f.st_V5, f.st_II5})
+        for (const QString& v :
+             {f.patternATexts.st_Zs, f.patternATexts.st_ZLC51, f.patternATexts.st_ZLC, f.patternATexts.st_α,
+              f.patternATexts.st_I5, f.patternATexts.st_V5, f.patternATexts.st_II5})
             EXPECT_GT(drawn(v), 0) << v.toStdString();
         // One branch has no second impedance to show.
-        EXPECT_EQ(drawn(f.st_ZLC52) > 0, c.configuration != Configuration::HvL1C1);
+        EXPECT_EQ(drawn(f.patternATexts.st_ZLC52) > 0, c.configuration != Configuration::HvL1C1);
 
         const QString file = dir.filePath(QString::fromLatin1(c.name) + ".pdf");
         printJob(file, QPageSize::A4, [] { Form1->Button52->click(); });
         const std::vector<pdf::Word> words = pdf::words(file, 600);
-        for (const QString& v : {f.st_Zs, f.st_ZLC51, f.st_ZLC, f.st_α, f.st_I5, f.st_II5}) {
+        for (const QString& v : {f.patternATexts.st_Zs, f.patternATexts.st_ZLC51, f.patternATexts.st_ZLC,
+                                 f.patternATexts.st_α, f.patternATexts.st_I5, f.patternATexts.st_II5}) {
             const auto found = pdf::find(words, v);
             ASSERT_FALSE(found.empty()) << v.toStdString();
             EXPECT_EQ(found[0].page, 2);

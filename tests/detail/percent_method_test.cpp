@@ -49,24 +49,24 @@ protected:
     // a 500 kVA transformer of 4 %, 50 kvar with a 6 % reactor, In 2500 mA.
     void percentTexts() {
         TForm1& f = *Form1;
-        f.st_vs = "6.6"_q;
-        f.st_Is = "12.5"_q;
-        f.st_n = "5"_q;
-        f.st_pctZs5 = "35.0"_q;
-        f.st_pctX = "4"_q;
-        f.st_PT = "500"_q;
-        f.st_pctZT5 = "400.0"_q;
-        f.st_pctZST5 = "435.0"_q;
-        f.st_Qc1 = "50"_q;
-        f.st_pctL1 = "6"_q;
-        f.st_pctZLC5 = "2263.5"_q;
-        f.st_pctα = "0.839"_q;
-        f.st_In = "2500.0"_q;
-        f.st_pctI5 = "2097"_q;
-        f.st_pctZTLC5 = "2663"_q;
-        f.st_pctV5 = "2.0"_q;
-        f.st_pctII5 = "657"_q;
-        f.st_pctIII5 = "1440.1"_q;
+        f.patternATexts.st_vs = "6.6"_q;
+        f.patternATexts.st_Is = "12.5"_q;
+        f.patternATexts.st_n = "5"_q;
+        f.patternATexts.st_pctZs5 = "35.0"_q;
+        f.patternATexts.st_pctX = "4"_q;
+        f.patternATexts.st_PT = "500"_q;
+        f.patternATexts.st_pctZT5 = "400.0"_q;
+        f.patternATexts.st_pctZST5 = "435.0"_q;
+        f.patternATexts.st_Qc1 = "50"_q;
+        f.patternATexts.st_pctL1 = "6"_q;
+        f.patternATexts.st_pctZLC5 = "2263.5"_q;
+        f.patternATexts.st_pctα = "0.839"_q;
+        f.patternATexts.st_In = "2500.0"_q;
+        f.patternATexts.st_pctI5 = "2097"_q;
+        f.patternATexts.st_pctZTLC5 = "2663"_q;
+        f.patternATexts.st_pctV5 = "2.0"_q;
+        f.patternATexts.st_pctII5 = "657"_q;
+        f.patternATexts.st_pctIII5 = "1440.1"_q;
     }
     // The whole page on one medium (A4 paper at 600 dpi), as its log.
     std::vector<DrawnPiece> draw(const Medium& m) {
@@ -258,7 +258,7 @@ struct Spot {
 struct ShiftProbe {
     const char* table;
     int ShiftRow::*column;
-    QString TForm1::*subject;
+    QString detail::PatternATexts::*subject;
     std::vector<Spot> own;  // where the subject itself stands
     // Sets the other texts: those before the subject leave `before`, those
     // after it let the shift it leaves show at `follower` (a text drawn by the
@@ -276,29 +276,37 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
     // Empties every tabled value after block 4's capacity, so that its shift
     // (or the one it keeps) reaches block 8.
     const auto emptyAfterCapacity = [](TForm1& f) {
-        f.st_n.clear();
-        f.st_In.clear();
-        f.st_pctα.clear();
-        f.st_vs.clear();
+        f.patternATexts.st_n.clear();
+        f.patternATexts.st_In.clear();
+        f.patternATexts.st_pctα.clear();
+        f.patternATexts.st_vs.clear();
     };
     const ShiftProbe probes[] = {
         // The receiving voltage of block 1; a three-byte order after it keeps
         // its shift on screen.
         {"A",
          &ShiftRow::A,
-         &TForm1::st_vs,
+         &detail::PatternATexts::st_vs,
          {{kRowBlock1, 10, 8}},
-         [](TForm1& f) { f.st_n = "XYZ"_q; },
+         [](TForm1& f) { f.patternATexts.st_n = "XYZ"_q; },
          0,
          "XYZ"_q,
          Spot{kRowBlock1, 0, 0},
          std::nullopt},
         // The order of block 1 (screen only; paper does not shift it), after
         // "6.6" with its 7.
-        {"N", &ShiftRow::N, &TForm1::st_n, {{kRowBlock1, 0, 0}}, [](TForm1&) {}, 7, {}, std::nullopt, std::nullopt},
+        {"N",
+         &ShiftRow::N,
+         &detail::PatternATexts::st_n,
+         {{kRowBlock1, 0, 0}},
+         [](TForm1&) {},
+         7,
+         {},
+         std::nullopt,
+         std::nullopt},
         {"X",
          &ShiftRow::X,
-         &TForm1::st_pctX,
+         &detail::PatternATexts::st_pctX,
          {{kRowBlock2, -10, -8}},
          [](TForm1&) {},
          0,
@@ -309,12 +317,12 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         // empty order and everything after it.
         {"P",
          &ShiftRow::P,
-         &TForm1::st_PT,
+         &detail::PatternATexts::st_PT,
          {{kRowBlock2, 10, 8}},
          [&](TForm1& f) {
              emptyAfterCapacity(f);
-             f.st_Qc1.clear();
-             f.st_pctL1.clear();
+             f.patternATexts.st_Qc1.clear();
+             f.patternATexts.st_pctL1.clear();
          },
          0,
          "657"_q,
@@ -323,12 +331,12 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         // The capacity after the transformer's "123" (2).
         {"Q",
          &ShiftRow::Q,
-         &TForm1::st_Qc1,
+         &detail::PatternATexts::st_Qc1,
          {{kRowBlock4Line2, 10, 8}},
          [&](TForm1& f) {
-             f.st_PT = "123"_q;
+             f.patternATexts.st_PT = "123"_q;
              emptyAfterCapacity(f);
-             f.st_pctL1.clear();
+             f.patternATexts.st_pctL1.clear();
          },
          2,
          "657"_q,
@@ -337,10 +345,10 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         // The reactor, twice, after the capacity's "123456789" (19).
         {"R",
          &ShiftRow::R,
-         &TForm1::st_pctL1,
+         &detail::PatternATexts::st_pctL1,
          {{kRowBlock4Line2, 10, 8}},
          [&](TForm1& f) {
-             f.st_Qc1 = "123456789"_q;
+             f.patternATexts.st_Qc1 = "123456789"_q;
              emptyAfterCapacity(f);
          },
          19,
@@ -349,10 +357,10 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
          std::nullopt},
         {"R2",
          &ShiftRow::R2,
-         &TForm1::st_pctL1,
+         &detail::PatternATexts::st_pctL1,
          {{kRowBlock4Line2, -10, -8}},
          [&](TForm1& f) {
-             f.st_Qc1 = "123456789"_q;
+             f.patternATexts.st_Qc1 = "123456789"_q;
              emptyAfterCapacity(f);
          },
          19,
@@ -362,13 +370,13 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
         // The receiving voltage of block 8, after the reactor's "12" (2).
         {"A2",
          &ShiftRow::A2,
-         &TForm1::st_vs,
+         &detail::PatternATexts::st_vs,
          {{kRowBlock8, 10, 8}},
          [](TForm1& f) {
-             f.st_pctL1 = "12"_q;
-             f.st_n.clear();
-             f.st_In.clear();
-             f.st_pctα.clear();
+             f.patternATexts.st_pctL1 = "12"_q;
+             f.patternATexts.st_n.clear();
+             f.patternATexts.st_In.clear();
+             f.patternATexts.st_pctα.clear();
          },
          2,
          "657"_q,
@@ -395,7 +403,7 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
                 percentTexts();
                 probe.setUp(*Form1);
                 const QString subject = letters.left(r.bytes);
-                Form1->*probe.subject = subject;
+                Form1->patternATexts.*probe.subject = subject;
                 const std::vector<DrawnPiece> log = draw(m);
                 if (r.bytes > 0) {
                     for (std::size_t i = 0; i < probe.own.size(); ++i) {
@@ -432,7 +440,7 @@ TEST_F(PercentMethodTest, MinimumCapacityReadsAsZeroPlacedByWhatWasEntered) {
     for (const Case& c : cases) {
         for (const Medium& m : kMedia) {
             SCOPED_TRACE(::testing::Message() << c.entered << ", " << m.name);
-            Form1->st_Qc1 = QString::fromUtf8(c.entered);
+            Form1->patternATexts.st_Qc1 = QString::fromUtf8(c.entered);
             const std::vector<DrawnPiece> log = draw(m);
             const std::optional<double> dx =
                 dxOf(log, m, QString::fromUtf8(c.shown), kRowBlock4Line2, m.paper ? 8 : 10);
@@ -459,12 +467,12 @@ TEST_F(PercentMethodTest, OrderOfBlocksOneAndTwoMovesOnlyOnScreen) {
         {"123", 253, 250, 266},  // a three-byte order keeps the shift before it
         {"12345", 253, 250, 262},
     };
-    Form1->st_PT = "12345"_q;
+    Form1->patternATexts.st_PT = "12345"_q;
     for (const Case& c : cases) {
         for (const Medium& m : kMedia) {
             SCOPED_TRACE(::testing::Message() << c.order << ", " << m.name);
             const QString order = QString::fromUtf8(c.order);
-            Form1->st_n = order;
+            Form1->patternATexts.st_n = order;
             const std::vector<DrawnPiece> log = draw(m);
             EXPECT_EQ(dxOf(log, m, order, kRowBlock1, 0), m.paper ? 265 : c.block1Screen);
             EXPECT_EQ(dxOf(log, m, order, kRowBlock2, 0), m.paper ? 265 : c.block2Screen);
@@ -479,7 +487,7 @@ TEST_F(PercentMethodTest, OrderOfBlocksOneAndTwoMovesOnlyOnScreen) {
 }
 
 TEST_F(PercentMethodTest, SubscriptsOfTheShareCarryTheOrderInBlack) {
-    Form1->st_n = "7"_q;
+    Form1->patternATexts.st_n = "7"_q;
     struct Expected {
         int row;
         double dx, dy;
@@ -525,50 +533,50 @@ TEST_F(PercentMethodTest, EmptyValuesKeepTheRunningShift) {
         int shift;  // of block 8
     };
     const Case cases[] = {
-        {"receiving voltage empty: the share's 11", [](TForm1& f) { f.st_vs.clear(); }, 11},
+        {"receiving voltage empty: the share's 11", [](TForm1& f) { f.patternATexts.st_vs.clear(); }, 11},
         {"share empty too: the current In's",
          [](TForm1& f) {
-             f.st_vs.clear();
-             f.st_pctα.clear();
-             f.st_In = "25"_q;
+             f.patternATexts.st_vs.clear();
+             f.patternATexts.st_pctα.clear();
+             f.patternATexts.st_In = "25"_q;
          },
          4},
         {"In empty too: the order's",
          [](TForm1& f) {
-             f.st_vs.clear();
-             f.st_pctα.clear();
-             f.st_In.clear();
-             f.st_n = "12"_q;
+             f.patternATexts.st_vs.clear();
+             f.patternATexts.st_pctα.clear();
+             f.patternATexts.st_In.clear();
+             f.patternATexts.st_n = "12"_q;
          },
          4},
         {"order empty too: the reactor's",
          [](TForm1& f) {
-             f.st_vs.clear();
-             f.st_pctα.clear();
-             f.st_In.clear();
-             f.st_n.clear();
-             f.st_pctL1 = "6.5"_q;  // R2: 5
+             f.patternATexts.st_vs.clear();
+             f.patternATexts.st_pctα.clear();
+             f.patternATexts.st_In.clear();
+             f.patternATexts.st_n.clear();
+             f.patternATexts.st_pctL1 = "6.5"_q;  // R2: 5
          },
          5},
         {"reactor empty too: the capacity's",
          [](TForm1& f) {
-             f.st_vs.clear();
-             f.st_pctα.clear();
-             f.st_In.clear();
-             f.st_n.clear();
-             f.st_pctL1.clear();
-             f.st_Qc1 = "1000"_q;  // Q: 4
+             f.patternATexts.st_vs.clear();
+             f.patternATexts.st_pctα.clear();
+             f.patternATexts.st_In.clear();
+             f.patternATexts.st_n.clear();
+             f.patternATexts.st_pctL1.clear();
+             f.patternATexts.st_Qc1 = "1000"_q;  // Q: 4
          },
          4},
         {"capacity empty too: the transformer's",
          [](TForm1& f) {
-             f.st_vs.clear();
-             f.st_pctα.clear();
-             f.st_In.clear();
-             f.st_n.clear();
-             f.st_pctL1.clear();
-             f.st_Qc1.clear();
-             f.st_PT = "1000000"_q;  // P: 16
+             f.patternATexts.st_vs.clear();
+             f.patternATexts.st_pctα.clear();
+             f.patternATexts.st_In.clear();
+             f.patternATexts.st_n.clear();
+             f.patternATexts.st_pctL1.clear();
+             f.patternATexts.st_Qc1.clear();
+             f.patternATexts.st_PT = "1000000"_q;  // P: 16
          },
          16},
     };
@@ -613,8 +621,8 @@ TEST_F(PercentMethodTest, ReceivingVoltageShiftsTheFourValuesOfTheInflowCurrent)
             const std::optional<double> current = dxOf(complete, m, "657"_q, kRowBlock8, 0);
             ASSERT_TRUE(voltage && impedance && rate && current);
             const QString vs = QString::fromUtf8(c.vs);
-            Form1->st_vs = vs;
-            Form1->st_pctII5 = "1234"_q;
+            Form1->patternATexts.st_vs = vs;
+            Form1->patternATexts.st_pctII5 = "1234"_q;
             const std::vector<DrawnPiece> log = draw(m);
             EXPECT_EQ(dxOf(log, m, vs, kRowBlock8, denominator), *voltage + 7 - c.shift);
             EXPECT_EQ(dxOf(log, m, "2663"_q, kRowBlock8, denominator), *impedance + 7 - c.shift);
@@ -635,7 +643,7 @@ TEST_F(PercentMethodTest, CalculationWithAnotherContentRateStillExplainsTwoPerce
     calculate();
     Form1->Image16->canvas().setRecording(nullptr);
     ASSERT_TRUE(Form1->patternAComplete);
-    EXPECT_EQ(Form1->st_pctV5, "3.5"_q);
+    EXPECT_EQ(Form1->patternATexts.st_pctV5, "3.5"_q);
     // The calculation's own picture: the rate in use over block 8's bar,
     // shifted by the 7 of "6.6"; the explanation names 2 % all the same.
     bool rateDrawn = false;

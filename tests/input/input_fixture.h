@@ -76,16 +76,16 @@ protected:
     // reactance check writes Label240, the 12-pulse steps copy the loads
     // (st_FVA1), the continuous calculation writes the judgement (Label102).
     void markResults() {
-        Form1->st_Is = kUntouched;
+        Form1->patternATexts.st_Is = kUntouched;
         Form1->Label198->setText(kUntouched);
         Form1->Label240->setText(kUntouched);
-        Form1->st_FVA1 = kUntouched;
+        Form1->twelvePulseTexts.st_FVA1 = kUntouched;
         Form1->Label102->setText(kUntouched);
     }
-    bool patternARan() const { return Form1->st_Is != kUntouched; }
+    bool patternARan() const { return Form1->patternATexts.st_Is != kUntouched; }
     bool patternBRan() const { return Form1->Label198->text() != kUntouched; }
     bool reactanceRan() const { return Form1->Label240->text() != kUntouched; }
-    bool loadsRan() const { return Form1->st_FVA1 != kUntouched; }
+    bool loadsRan() const { return Form1->twelvePulseTexts.st_FVA1 != kUntouched; }
     bool sheet1Ran() const { return Form1->Label102->text() != kUntouched; }
 
     // Sheet 2 showing, in pattern A with the configuration of the radio given,

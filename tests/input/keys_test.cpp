@@ -130,7 +130,7 @@ TEST_F(InputTest, EnterInVc1CopiesItIntoVc2EvenOverItsOwnValue) {
     input::enter(Form1->Edit15);
     EXPECT_EQ(Form1->Edit17->text(), QStringLiteral("6.9"));
     // The calculation saw the copy.
-    EXPECT_EQ(Form1->st_Vc2, QStringLiteral("6.9"));
+    EXPECT_EQ(Form1->patternATexts.st_Vc2, QStringLiteral("6.9"));
 }
 
 TEST_F(InputTest, DoubleClickEmptiesASheet2InputWithoutRecomputing) {
@@ -145,7 +145,7 @@ TEST_F(InputTest, DoubleClickEmptiesASheet2InputWithoutRecomputing) {
     }
     // The next Enter computes with the empty value.
     input::enter(Form1->Edit10);
-    EXPECT_EQ(Form1->st_Is, QString());
+    EXPECT_EQ(Form1->patternATexts.st_Is, QString());
     // A header field is no sheet-2 input.
     Form1->Edit6->setText(QStringLiteral("A-1"));
     input::doubleClick(Form1->Edit6);
@@ -198,15 +198,15 @@ TEST_F(InputTest, TypedVoltageSetsItsLimitAndCapacitorVoltage) {
     };
     for (const VoltageCase& c : cases) {
         Form1->StringGrid2->setCell(1, 2, QLatin1String(kept));
-        Form1->st_vs = QLatin1String(kept);
-        Form1->st_Vc1 = QLatin1String(kept);
+        Form1->patternATexts.st_vs = QLatin1String(kept);
+        Form1->patternATexts.st_Vc1 = QLatin1String(kept);
         Form1->Edit15->setText(QLatin1String(kept));
         input::type(Form1->ComboBox1->lineEdit(), QLatin1String(c.typed), Form1->ComboBox1);
         ASSERT_EQ(Form1->ComboBox1->currentText(), QLatin1String(c.typed));
         EXPECT_EQ(Form1->StringGrid2->cell(1, 2), QLatin1String(c.gendoti)) << c.typed;
-        EXPECT_EQ(Form1->st_vs, QLatin1String(c.vs)) << c.typed;
+        EXPECT_EQ(Form1->patternATexts.st_vs, QLatin1String(c.vs)) << c.typed;
         EXPECT_EQ(Form1->Edit15->text(), QLatin1String(c.vc1)) << c.typed;
-        EXPECT_EQ(Form1->st_Vc1, QLatin1String(c.stVc1)) << c.typed;
+        EXPECT_EQ(Form1->patternATexts.st_Vc1, QLatin1String(c.stVc1)) << c.typed;
     }
     EXPECT_TRUE(responder.messages.empty());
 }

@@ -171,7 +171,7 @@ TEST_F(InputTest, LoadFromTheCalculatorOnlyWhenRegistered) {
     });
     input::click(Form1->Edit25, Qt::RightButton);
     EXPECT_EQ(Form1->Edit25->text(), QStringLiteral("250"));
-    EXPECT_EQ(Form1->st_FVA2, QStringLiteral("250"));
+    EXPECT_EQ(Form1->twelvePulseTexts.st_FVA2, QStringLiteral("250"));
     EXPECT_TRUE(loadsRan());
     EXPECT_EQ(Form1->focusWidget(), Form1->Button5);
     EXPECT_EQ(dentakukun->Tag, 0);

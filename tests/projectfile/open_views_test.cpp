@@ -18,7 +18,7 @@ TEST_F(ProjectFileTest, AThreeKvFileComputesSheetTwoAtThreeKv) {
     const QString path = inFolder(QStringLiteral("low.bvd"));
     writeBytes(path, sampleWith({{3, QStringLiteral("3.3kV")}, {50, QStringLiteral("1")}}));
     openThroughMenu(path);
-    EXPECT_EQ(Form1->st_vs, QStringLiteral("3.3"));
+    EXPECT_EQ(Form1->patternATexts.st_vs, QStringLiteral("3.3"));
     EXPECT_FALSE(Form1->StringGrid4->cell(1, 1).isEmpty());
 }
 

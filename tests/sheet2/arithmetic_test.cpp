@@ -27,16 +27,16 @@ using sheets::Configuration;
 
 // The high-voltage sample: 6.6 kV, Is 12.5, reactor 6 %, capacitor 50 kvar at
 // 7.02 kV, and a second branch of 6 % and 30 kvar.
-sheet2::PatternAWorkings highVoltageWorkings() {
-    sheet2::PatternAWorkings w;
-    w.vs = "6.6"_q;
-    w.is = "12.5"_q;
-    w.pctL1 = "6"_q;
-    w.qc1 = "50"_q;
-    w.vc1 = "7.02"_q;
-    w.pctL2 = "6"_q;
-    w.qc2 = "30"_q;
-    w.vc2 = "7.02"_q;
+detail::PatternATexts highVoltageWorkings() {
+    detail::PatternATexts w;
+    w.st_vs = "6.6"_q;
+    w.st_Is = "12.5"_q;
+    w.st_pctL1 = "6"_q;
+    w.st_Qc1 = "50"_q;
+    w.st_Vc1 = "7.02"_q;
+    w.st_pctL2 = "6"_q;
+    w.st_Qc2 = "30"_q;
+    w.st_Vc2 = "7.02"_q;
     return w;
 }
 
@@ -70,14 +70,15 @@ TEST(PatternAPassTest, OhmMethodWorkedTextsOfTheFifthOrderPerConfiguration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.configuration));
-        sheet2::PatternAWorkings w = highVoltageWorkings();
+        detail::PatternATexts w = highVoltageWorkings();
         sheet2::ContentRates rates = defaultRates();
         const auto result = sheet2::patternAPass(5, branchInputs(c.configuration, c.reactor2, c.capacitor2), w, rates);
         ASSERT_EQ(result.outcome, Outcome::computed);
         EXPECT_EQ(result.reduced, c.worked.back());
-        EXPECT_EQ(w.n, "5"_q);
-        EXPECT_EQ(w.in, "2500.0"_q);
-        EXPECT_EQ(std::vector<QString>({w.zs, w.zlc51, w.zlc52, w.zlc, w.alpha, w.i5, w.v5, w.pctV5, w.ii5, w.iii5}),
+        EXPECT_EQ(w.st_n, "5"_q);
+        EXPECT_EQ(w.st_In, "2500.0"_q);
+        EXPECT_EQ(std::vector<QString>({w.st_Zs, w.st_ZLC51, w.st_ZLC52, w.st_ZLC, w.st_α, w.st_I5, w.st_V5, w.st_pctV5,
+                                        w.st_II5, w.st_III5}),
                   c.worked);
         EXPECT_EQ(rates, defaultRates());
     }
@@ -85,24 +86,24 @@ TEST(PatternAPassTest, OhmMethodWorkedTextsOfTheFifthOrderPerConfiguration) {
 
 TEST(PatternAPassTest, PercentMethodPutsTheTransformerAtItsOrder) {
     // PT 500 kVA and XT 4 %: %ZT = 80 x n, 400 in the 5th-order pass and 560 in the 7th.
-    sheet2::PatternAWorkings w = highVoltageWorkings();
-    w.vc1 = "0.44"_q;
-    w.pt = "500"_q;
-    w.pctX = "4"_q;
+    detail::PatternATexts w = highVoltageWorkings();
+    w.st_Vc1 = "0.44"_q;
+    w.st_PT = "500"_q;
+    w.st_pctX = "4"_q;
     sheet2::PatternAPassInputs in = branchInputs(Configuration::LvL1C1, false, false);
     sheet2::ContentRates rates = defaultRates();
 
     in.lowVoltageIn = "1500.0"_q;
     const auto seventh = sheet2::patternAPass(7, in, w, rates);
     ASSERT_EQ(seventh.outcome, Outcome::computed);
-    EXPECT_EQ(w.pctZT5, "560.0"_q);
+    EXPECT_EQ(w.st_pctZT5, "560.0"_q);
     EXPECT_EQ(seventh.reduced, "1239.2"_q);
 
     in.lowVoltageIn = "2,500.0"_q;  // the copies of sheet 1 keep their separators
     const auto fifth = sheet2::patternAPass(5, in, w, rates);
     ASSERT_EQ(fifth.outcome, Outcome::computed);
-    EXPECT_EQ(std::vector<QString>(
-                  {w.pctZs5, w.pctZT5, w.pctZST5, w.pctZLC5, w.pctAlpha, w.pctI5, w.pctZTLC5, w.pctII5, w.pctIII5}),
+    EXPECT_EQ(std::vector<QString>({w.st_pctZs5, w.st_pctZT5, w.st_pctZST5, w.st_pctZLC5, w.st_pctα, w.st_pctI5,
+                                    w.st_pctZTLC5, w.st_pctII5, w.st_pctIII5}),
               texts({"35.0", "400.0", "435.0", "2263.5", "0.839", "2097", "2663", "657", "1440.1"}));
     // The percent method's outflow is the order's reduced current.
     EXPECT_EQ(fifth.reduced, "1440.1"_q);
@@ -120,14 +121,14 @@ TEST(PatternAPassTest, EmptyContentRateTakesItsDefault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vs) + " n=" + std::to_string(c.n));
         for (const QString& empty : {QString(), " "_q}) {
-            sheet2::PatternAWorkings w = highVoltageWorkings();
-            w.vs = QLatin1String(c.vs);
+            detail::PatternATexts w = highVoltageWorkings();
+            w.st_vs = QLatin1String(c.vs);
             sheet2::ContentRates rates = defaultRates();
             rates[c.setting] = empty;
             const auto result = sheet2::patternAPass(c.n, branchInputs(Configuration::HvL1C1, false, false), w, rates);
             EXPECT_EQ(result.outcome, Outcome::computed);
             EXPECT_EQ(rates[c.setting], QLatin1String(c.fallback));
-            EXPECT_EQ(w.pctV5, QLatin1String(c.fallback));
+            EXPECT_EQ(w.st_pctV5, QLatin1String(c.fallback));
         }
     }
 }
@@ -136,15 +137,16 @@ TEST(PatternAPassTest, EmptyContentRateTakesItsDefault) {
 TEST(PatternAPassTest, StopsAtAValueItCannotGoOnWith) {
     struct Case {
         const char* name;
-        std::function<void(sheet2::PatternAWorkings&, sheet2::PatternAPassInputs&)> change;
+        std::function<void(detail::PatternATexts&, sheet2::PatternAPassInputs&)> change;
         Outcome outcome;
         bool zsWritten;
     };
     const Case cases[] = {
-        {"letters in Is", [](auto& w, auto&) { w.is = "abc"_q; }, Outcome::notANumber, false},
-        {"no receiving voltage", [](auto& w, auto&) { w.vs = QString(); }, Outcome::notComputable, false},
-        {"Is of zero: infinite Zs", [](auto& w, auto&) { w.is = "0"_q; }, Outcome::notComputable, false},
-        {"empty capacitor: infinite branch", [](auto& w, auto&) { w.qc1 = QString(); }, Outcome::notComputable, true},
+        {"letters in Is", [](auto& w, auto&) { w.st_Is = "abc"_q; }, Outcome::notANumber, false},
+        {"no receiving voltage", [](auto& w, auto&) { w.st_vs = QString(); }, Outcome::notComputable, false},
+        {"Is of zero: infinite Zs", [](auto& w, auto&) { w.st_Is = "0"_q; }, Outcome::notComputable, false},
+        {"empty capacitor: infinite branch", [](auto& w, auto&) { w.st_Qc1 = QString(); }, Outcome::notComputable,
+         true},
         {"current that sheet 1 left empty", [](auto&, auto& in) { in.sono1In = "　"_q; }, Outcome::notComputable, true},
         {"current that is not a number", [](auto&, auto& in) { in.sono1In = "x"_q; }, Outcome::notANumber, true},
         {"no branch shown: undefined ratio", [](auto&, auto& in) { in.reactor1 = in.capacitor1 = false; },
@@ -152,31 +154,31 @@ TEST(PatternAPassTest, StopsAtAValueItCannotGoOnWith) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sheet2::PatternAWorkings w = highVoltageWorkings();
-        w.zs = "before"_q;
-        w.iii5 = "before"_q;
+        detail::PatternATexts w = highVoltageWorkings();
+        w.st_Zs = "before"_q;
+        w.st_III5 = "before"_q;
         sheet2::PatternAPassInputs in = branchInputs(Configuration::HvL1C1, false, false);
         c.change(w, in);
         sheet2::ContentRates rates = defaultRates();
         const auto result = sheet2::patternAPass(5, in, w, rates);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.reduced, QString());
-        EXPECT_EQ(w.n, "5"_q);
-        EXPECT_EQ(w.zs != "before"_q, c.zsWritten);
-        EXPECT_EQ(w.iii5, "before"_q);
+        EXPECT_EQ(w.st_n, "5"_q);
+        EXPECT_EQ(w.st_Zs != "before"_q, c.zsWritten);
+        EXPECT_EQ(w.st_III5, "before"_q);
     }
 }
 
 TEST(PatternAPassTest, EmptyCapacityReadsAsZeroAndIsWrittenSo) {
-    sheet2::PatternAWorkings w = highVoltageWorkings();
-    w.qc1 = " "_q;
+    detail::PatternATexts w = highVoltageWorkings();
+    w.st_Qc1 = " "_q;
     sheet2::ContentRates rates = defaultRates();
     sheet2::patternAPass(5, branchInputs(Configuration::HvL1C1, false, false), w, rates);
-    EXPECT_EQ(w.qc1, "0"_q);
+    EXPECT_EQ(w.st_Qc1, "0"_q);
     // Hidden inputs take no part: the second capacitor stays as typed.
-    w.qc2 = QString();
+    w.st_Qc2 = QString();
     sheet2::patternAPass(5, branchInputs(Configuration::HvL1C1, false, false), w, rates);
-    EXPECT_EQ(w.qc2, QString());
+    EXPECT_EQ(w.st_Qc2, QString());
 }
 
 TEST(PatternBReductionTest, WorkedExampleAndUndefinedReductions) {
@@ -264,42 +266,45 @@ TEST(TwelvePulseCurrentsTest, WorkedExamplesAndVerdicts) {
         SCOPED_TRACE(c.name);
         sheet2::TwelvePulseInputs in = twelvePulseInputs("6.6kV", c.jougen5, c.jougen7);
         in.kadou[0] = QString::fromUtf8(c.kadou);
-        sheet2::TwelvePulseWorkings w;
-        w.fva1 = QString::fromUtf8(c.fva1);
-        w.fva2 = QString::fromUtf8(c.fva2);
-        sheet2::twelvePulseCurrents(in, w);
-        EXPECT_EQ(std::vector<QString>(
-                      {w.ka, w.kd, w.fva, w.fva12, w.fva6, w.i5mA12, w.i5mA6, w.i5mA612, w.i7mA12, w.i7mA6, w.i7mA612}),
+        twelvepulse::WorkedTexts w;
+        sheet2::TwelvePulseCells cells;
+        w.st_FVA1 = QString::fromUtf8(c.fva1);
+        w.st_FVA2 = QString::fromUtf8(c.fva2);
+        sheet2::twelvePulseCurrents(in, w, cells);
+        EXPECT_EQ(std::vector<QString>({w.st_ka, w.st_kd, w.st_FVA, w.st_FVA12, w.st_FVA6, w.st_I5mA_12, w.st_I5mA_6,
+                                        w.st_I5mA612, w.st_I7mA_12, w.st_I7mA_6, w.st_I7mA612}),
                   c.texts);
-        EXPECT_EQ(w.teigengo5, w.i5mA612);
-        EXPECT_EQ(w.teigengo7, w.i7mA612);
-        EXPECT_EQ(w.verdict5, QString::fromUtf8(c.verdict5));
-        EXPECT_EQ(w.verdict7, QString::fromUtf8(c.verdict7));
+        EXPECT_EQ(cells.teigengo5, w.st_I5mA612);
+        EXPECT_EQ(cells.teigengo7, w.st_I7mA612);
+        EXPECT_EQ(cells.verdict5, QString::fromUtf8(c.verdict5));
+        EXPECT_EQ(cells.verdict7, QString::fromUtf8(c.verdict7));
     }
 }
 
 TEST(TwelvePulseCurrentsTest, TheLargerLoadComesFirstAndTheVoltageGivesKa) {
-    sheet2::TwelvePulseWorkings w;
-    w.fva1 = "50"_q;
-    w.fva2 = "150"_q;
-    sheet2::twelvePulseCurrents(twelvePulseInputs("22kV", "", ""), w);
-    EXPECT_EQ(w.ka, "26.2"_q);
-    EXPECT_EQ(w.ffva1, "150"_q);
-    EXPECT_EQ(w.ffva2, "50"_q);
-    sheet2::twelvePulseCurrents(twelvePulseInputs("66kV", "", ""), w);
-    EXPECT_EQ(w.ka, "8.8"_q);  // 8.75 shown with one decimal
+    twelvepulse::WorkedTexts w;
+    sheet2::TwelvePulseCells cells;
+    w.st_FVA1 = "50"_q;
+    w.st_FVA2 = "150"_q;
+    sheet2::twelvePulseCurrents(twelvePulseInputs("22kV", "", ""), w, cells);
+    EXPECT_EQ(w.st_ka, "26.2"_q);
+    EXPECT_EQ(w.st_FFVA1, "150"_q);
+    EXPECT_EQ(w.st_FFVA2, "50"_q);
+    sheet2::twelvePulseCurrents(twelvePulseInputs("66kV", "", ""), w, cells);
+    EXPECT_EQ(w.st_ka, "8.8"_q);  // 8.75 shown with one decimal
 }
 
 TEST(TwelvePulseCurrentsTest, ALoadThatIsNotANumberStopsAfterTheRate) {
-    sheet2::TwelvePulseWorkings w;
-    w.fva1 = "abc"_q;
-    w.fva2 = "100"_q;
-    w.kd = "before"_q;
-    EXPECT_THROW(sheet2::twelvePulseCurrents(twelvePulseInputs("6.6kV", "", ""), w), platform::ConversionError);
-    EXPECT_EQ(w.ka, "87.5"_q);
-    EXPECT_EQ(w.kd, "before"_q);
-    EXPECT_FALSE(w.teigengo5.has_value());
-    EXPECT_FALSE(w.verdict5.has_value());
+    twelvepulse::WorkedTexts w;
+    sheet2::TwelvePulseCells cells;
+    w.st_FVA1 = "abc"_q;
+    w.st_FVA2 = "100"_q;
+    w.st_kd = "before"_q;
+    EXPECT_THROW(sheet2::twelvePulseCurrents(twelvePulseInputs("6.6kV", "", ""), w, cells), platform::ConversionError);
+    EXPECT_EQ(w.st_ka, "87.5"_q);
+    EXPECT_EQ(w.st_kd, "before"_q);
+    EXPECT_FALSE(cells.teigengo5.has_value());
+    EXPECT_FALSE(cells.verdict5.has_value());
 }
 
 }  // namespace

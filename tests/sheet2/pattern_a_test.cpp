@@ -89,11 +89,13 @@ TEST_F(PatternATest, OhmMethodWorkedTextsAndReducedCurrentsPerConfiguration) {
         run();
         expectCompleted();
         const TForm1& f = *Form1;
-        EXPECT_EQ(f.st_vs, "6.6"_q);
-        EXPECT_EQ(f.st_n, "5"_q);
-        EXPECT_EQ(f.st_In, "2500.0"_q);
-        EXPECT_EQ(std::vector<QString>({f.st_Zs, f.st_ZLC51, f.st_ZLC52, f.st_ZLC, f.st_α, f.st_I5, f.st_V5, f.st_pctV5,
-                                        f.st_II5, f.st_III5}),
+        EXPECT_EQ(f.patternATexts.st_vs, "6.6"_q);
+        EXPECT_EQ(f.patternATexts.st_n, "5"_q);
+        EXPECT_EQ(f.patternATexts.st_In, "2500.0"_q);
+        EXPECT_EQ(std::vector<QString>({f.patternATexts.st_Zs, f.patternATexts.st_ZLC51, f.patternATexts.st_ZLC52,
+                                        f.patternATexts.st_ZLC, f.patternATexts.st_α, f.patternATexts.st_I5,
+                                        f.patternATexts.st_V5, f.patternATexts.st_pctV5, f.patternATexts.st_II5,
+                                        f.patternATexts.st_III5}),
                   c.worked);
         EXPECT_EQ(cell(0, 1), c.reduced[0]);
         EXPECT_EQ(cell(1, 1), c.reduced[1]);
@@ -154,12 +156,16 @@ TEST_F(PatternATest, ProjectsWithSeparatedCurrentsAndAnExtraHighVoltageSystem) {
         for (QLineEdit* rate : {Form7->Edit1, Form7->Edit2, Form7->Edit3, Form7->Edit4}) rate->clear();
         run();
         expectCompleted();
-        EXPECT_EQ(std::vector<QString>({f.st_Zs, f.st_ZLC51, f.st_ZLC52, f.st_ZLC, f.st_α, f.st_In, f.st_I5, f.st_V5,
-                                        f.st_pctV5, f.st_II5, f.st_III5}),
+        EXPECT_EQ(std::vector<QString>({f.patternATexts.st_Zs, f.patternATexts.st_ZLC51, f.patternATexts.st_ZLC52,
+                                        f.patternATexts.st_ZLC, f.patternATexts.st_α, f.patternATexts.st_In,
+                                        f.patternATexts.st_I5, f.patternATexts.st_V5, f.patternATexts.st_pctV5,
+                                        f.patternATexts.st_II5, f.patternATexts.st_III5}),
                   c.worked);
         if (!c.percent.empty()) {
-            EXPECT_EQ(std::vector<QString>({f.st_pctZs5, f.st_pctZT5, f.st_pctZST5, f.st_pctZLC5, f.st_pctα, f.st_pctI5,
-                                            f.st_pctZTLC5, f.st_pctII5, f.st_pctIII5}),
+            EXPECT_EQ(std::vector<QString>(
+                          {f.patternATexts.st_pctZs5, f.patternATexts.st_pctZT5, f.patternATexts.st_pctZST5,
+                           f.patternATexts.st_pctZLC5, f.patternATexts.st_pctα, f.patternATexts.st_pctI5,
+                           f.patternATexts.st_pctZTLC5, f.patternATexts.st_pctII5, f.patternATexts.st_pctIII5}),
                       c.percent);
         }
         EXPECT_EQ(std::vector<QString>({cell(0, 1), cell(1, 1), cell(0, 3), cell(1, 3)}), c.results);
@@ -171,11 +177,11 @@ TEST_F(PatternATest, SingleBranchIgnoresTheHiddenNumberTwoInputs) {
     Form1->Edit16->setText("abc"_q);
     Form1->Edit17->setText("abc"_q);
     Form1->Edit18->setText("abc"_q);
-    Form1->st_ZLC52 = "left over"_q;
+    Form1->patternATexts.st_ZLC52 = "left over"_q;
     run();
     expectCompleted();
-    EXPECT_EQ(Form1->st_ZLC52, QString());
-    EXPECT_EQ(Form1->st_ZLC, "98.56"_q);
+    EXPECT_EQ(Form1->patternATexts.st_ZLC52, QString());
+    EXPECT_EQ(Form1->patternATexts.st_ZLC, "98.56"_q);
     EXPECT_EQ(cell(0, 1), "1689.0"_q);
 }
 
@@ -189,9 +195,11 @@ TEST_F(PatternATest, PercentMethodChainsUnroundedValuesAndUsesThePassOrderForThe
     run();
     expectCompleted();
     const TForm1& f = *Form1;
-    EXPECT_EQ(std::vector<QString>({f.st_pctZs5, f.st_pctZT5, f.st_pctZST5, f.st_pctZLC5, f.st_pctα, f.st_pctI5,
-                                    f.st_pctZTLC5, f.st_pctII5, f.st_pctIII5}),
-              texts({"35.0", "400.0", "435.0", "2263.5", "0.839", "2097", "2663", "657", "1440.1"}));
+    EXPECT_EQ(
+        std::vector<QString>({f.patternATexts.st_pctZs5, f.patternATexts.st_pctZT5, f.patternATexts.st_pctZST5,
+                              f.patternATexts.st_pctZLC5, f.patternATexts.st_pctα, f.patternATexts.st_pctI5,
+                              f.patternATexts.st_pctZTLC5, f.patternATexts.st_pctII5, f.patternATexts.st_pctIII5}),
+        texts({"35.0", "400.0", "435.0", "2263.5", "0.839", "2097", "2663", "657", "1440.1"}));
     // %III5 is the difference of the raised values, not of "2097" and "657".
     EXPECT_EQ(cell(0, 1), "1440.1"_q);
     // The 7th-order pass puts the transformer at 80 x 7 = 560 % (with 400 % it
@@ -200,8 +208,8 @@ TEST_F(PatternATest, PercentMethodChainsUnroundedValuesAndUsesThePassOrderForThe
     EXPECT_EQ(cell(0, 3), "否"_q);
     EXPECT_EQ(cell(1, 3), "否"_q);
     // The ohm texts are written too, from capacitor No.1 alone.
-    EXPECT_EQ(f.st_ZLC51, "0.39"_q);
-    EXPECT_EQ(f.st_ZLC52, QString());
+    EXPECT_EQ(f.patternATexts.st_ZLC51, "0.39"_q);
+    EXPECT_EQ(f.patternATexts.st_ZLC52, QString());
 }
 
 TEST_F(PatternATest, ReducedCurrentEqualToItsLimitNeedsMeasures) {
@@ -252,22 +260,22 @@ TEST_F(PatternATest, EmptyContentRateTakesItsDefaultInTheSameRun) {
         run();
         expectCompleted();
         EXPECT_EQ((Form7->*c.edit)->text(), QString::fromLatin1(c.fallback));
-        EXPECT_EQ(Form1->st_pctV5, QString::fromLatin1(c.fallback));
-        EXPECT_EQ(Form1->st_V5, QString::fromLatin1(c.v5));
+        EXPECT_EQ(Form1->patternATexts.st_pctV5, QString::fromLatin1(c.fallback));
+        EXPECT_EQ(Form1->patternATexts.st_V5, QString::fromLatin1(c.v5));
     }
 }
 
 TEST_F(PatternATest, ThreePointThreeKilovoltsComputesAtItsOwnVoltageWithTheHighVoltageContents) {
-    Form1->st_vs = "6.6"_q;  // left by an earlier project
+    Form1->patternATexts.st_vs = "6.6"_q;  // left by an earlier project
     Form1->ComboBox1->setCurrentText("3.3kV"_q);
     Form7->Edit1->setText("3.0"_q);
     Form7->Edit3->setText("1.5"_q);
     run();
     expectCompleted();
-    EXPECT_EQ(Form1->st_vs, "3.3"_q);
-    EXPECT_EQ(Form1->st_Zs, "0.762"_q);
-    EXPECT_EQ(Form1->st_pctV5, "3.0"_q);
-    EXPECT_EQ(Form1->st_V5, "99"_q);
+    EXPECT_EQ(Form1->patternATexts.st_vs, "3.3"_q);
+    EXPECT_EQ(Form1->patternATexts.st_Zs, "0.762"_q);
+    EXPECT_EQ(Form1->patternATexts.st_pctV5, "3.0"_q);
+    EXPECT_EQ(Form1->patternATexts.st_V5, "99"_q);
 }
 
 TEST_F(PatternATest, LettersInAnInputDrawTheMissingInputPageUntilTheNextValidRun) {
@@ -302,7 +310,7 @@ TEST_F(PatternATest, ValuesThatCannotBeComputedFailInsteadOfGivingAVerdict) {
          }},
         {"no receiving voltage",
          [](PatternATest&) {
-             Form1->st_vs.clear();
+             Form1->patternATexts.st_vs.clear();
              Form1->ComboBox1->setCurrentText("77kV"_q);
          }},
         {"12-pulse configuration", [](PatternATest& t) { t.configure(Configuration::TwelvePulse); }},
@@ -339,7 +347,7 @@ TEST_F(PatternATest, EmptyCapacitorCapacityIsShownAsZero) {
     Form1->Edit13->setText(QString());
     run();
     expectFailed();
-    EXPECT_EQ(Form1->st_Qc1, "0"_q);
+    EXPECT_EQ(Form1->patternATexts.st_Qc1, "0"_q);
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ void PrintTo(const Texts& t, std::ostream* os) {
 }
 
 Texts written() {
-    return {Form1->st_ka,      Form1->st_kd,     Form1->st_FVA,     Form1->st_FVA12,  Form1->st_FVA6,
-            Form1->st_FFVA1,   Form1->st_FFVA2,  Form1->st_I5mA_12, Form1->st_I5mA_6, Form1->st_I5mA612,
-            Form1->st_I7mA_12, Form1->st_I7mA_6, Form1->st_I7mA612};
+    return {Form1->twelvePulseTexts.st_ka,      Form1->twelvePulseTexts.st_kd,      Form1->twelvePulseTexts.st_FVA,
+            Form1->twelvePulseTexts.st_FVA12,   Form1->twelvePulseTexts.st_FVA6,    Form1->twelvePulseTexts.st_FFVA1,
+            Form1->twelvePulseTexts.st_FFVA2,   Form1->twelvePulseTexts.st_I5mA_12, Form1->twelvePulseTexts.st_I5mA_6,
+            Form1->twelvePulseTexts.st_I5mA612, Form1->twelvePulseTexts.st_I7mA_12, Form1->twelvePulseTexts.st_I7mA_6,
+            Form1->twelvePulseTexts.st_I7mA612};
 }
 
 class TwelvePulseCalculationTest : public TwelvePulseTest {
@@ -100,9 +102,9 @@ TEST_F(TwelvePulseCalculationTest, ReactanceDifferenceIsShownAndWarnedAboveOnePo
         Form1->Edit23->setText(QString::fromUtf8(c.xt2));
         Form1->Button37Click();
         EXPECT_EQ(Form1->Label240->text(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(Form1->st_sa0, QString::fromUtf8(c.sa0));
-        EXPECT_EQ(Form1->st_sa1, QString::fromUtf8(c.sa1));
-        EXPECT_EQ(Form1->st_sa2, QString::fromUtf8(c.sa2));
+        EXPECT_EQ(Form1->twelvePulseTexts.st_sa0, QString::fromUtf8(c.sa0));
+        EXPECT_EQ(Form1->twelvePulseTexts.st_sa1, QString::fromUtf8(c.sa1));
+        EXPECT_EQ(Form1->twelvePulseTexts.st_sa2, QString::fromUtf8(c.sa2));
         EXPECT_EQ(label240Colour(), c.warned ? above : within);
         if (c.warned) {
             ASSERT_EQ(responder.messages.size(), 1u);
@@ -124,7 +126,7 @@ TEST_F(TwelvePulseCalculationTest, ReactanceDifferenceIsShownAndWarnedAboveOnePo
         Form1->Edit23->setText(QString::fromUtf8(blank));
         Form1->Button37Click();
         EXPECT_EQ(Form1->Label240->text(), "3.75"_q);
-        EXPECT_EQ(Form1->st_sa1, "5"_q);
+        EXPECT_EQ(Form1->twelvePulseTexts.st_sa1, "5"_q);
     }
     EXPECT_FALSE(platform::isShown(Form1->Label240));
 }
@@ -137,14 +139,14 @@ TEST_F(TwelvePulseCalculationTest, VoltageAndLoadsAreCopied) {
     for (const auto& c : cases) {
         Form1->ComboBox1->setCurrentText(QString::fromUtf8(c.juden));
         Form1->Button41Click();
-        EXPECT_EQ(Form1->st_vs, QString::fromUtf8(c.vs)) << c.juden;
+        EXPECT_EQ(Form1->patternATexts.st_vs, QString::fromUtf8(c.vs)) << c.juden;
     }
     for (const char* blank : {"", " ", "\u3000"}) {
         Form1->Edit24->setText(QString::fromUtf8(blank));
         Form1->Edit25->setText("1,5"_q);
         Form1->Button41Click();
-        EXPECT_EQ(Form1->st_FVA1, "0"_q);
-        EXPECT_EQ(Form1->st_FVA2, "1,5"_q);  // as typed
+        EXPECT_EQ(Form1->twelvePulseTexts.st_FVA1, "0"_q);
+        EXPECT_EQ(Form1->twelvePulseTexts.st_FVA2, "1,5"_q);  // as typed
     }
 }
 
@@ -238,11 +240,13 @@ TEST_F(TwelvePulseCalculationTest, VerdictsAgainstTheUpperLimits) {
     };
     const Case cases[] = {
         {"192.5", "144.4", "要", "要"},  // a current equal to its limit calls for measures
-        {"192.6", "144.5", "否", "否"}, {"192.4", "1,000.0", "要", "否"},  // separators removed
-        {"0.0", "0.0", "要", "要"},                                        // a limit of zero
+        {"192.6", "144.5", "否", "否"},
+        {"192.4", "1,000.0", "要", "否"},  // separators removed
+        {"0.0", "0.0", "要", "要"},        // a limit of zero
         // A limit sheet 1 could not compute (an unreadable contract power)
         // gives no verdict, not one against zero.
-        {"", "150", "", "否"}, {"\u3000", " ", "", ""},
+        {"", "150", "", "否"},
+        {"\u3000", " ", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.jougen5) + " " + c.jougen7);
@@ -284,8 +288,8 @@ TEST_F(TwelvePulseCalculationTest, AMissingInputFlagsTheDetailAndEmptiesTheResul
         // The sheet-1 rows stay, and the texts of the last complete run too.
         EXPECT_EQ(result(1, 0), "300.0"_q);
         EXPECT_EQ(result(2, 2), "180.0"_q);
-        EXPECT_EQ(Form1->st_ka, "87.5"_q);
-        EXPECT_EQ(Form1->st_I5mA612, "192.5"_q);
+        EXPECT_EQ(Form1->twelvePulseTexts.st_ka, "87.5"_q);
+        EXPECT_EQ(Form1->twelvePulseTexts.st_I5mA612, "192.5"_q);
 
         // The flag holds for later drawings until the next complete run.
         Form1->Button38Click();

@@ -55,8 +55,8 @@ TEST_F(TwelvePulseReferenceTest, No1ReferenceWritesPt1AndXt1ThenRecalculates) {
     // The reactance difference, the loads, the currents and verdicts, the
     // detail drawing and the capacity check, with the new values.
     EXPECT_EQ(Form1->Label240->text(), "1.82"_q);
-    EXPECT_EQ(Form1->st_sa1, "3.82"_q);
-    EXPECT_EQ(Form1->st_FVA1, "600"_q);
+    EXPECT_EQ(Form1->twelvePulseTexts.st_sa1, "3.82"_q);
+    EXPECT_EQ(Form1->twelvePulseTexts.st_FVA1, "600"_q);
     // F 100, F12 200, F6 500, kd 0.6 (700 kVA): 210 + 4593.75, 157.5 + 2887.5.
     EXPECT_EQ(result(1, 1), "4803.8"_q);
     EXPECT_EQ(result(2, 1), "3045"_q);

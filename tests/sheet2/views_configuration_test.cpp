@@ -105,11 +105,11 @@ TEST_F(ConfigurationViewTest, SecondCapacitorStartsAsACopyOfTheFirst) {
         platform::setChecked(Form1->RadioButton1, true);
         platform::userClick(Form1->RadioButton2);
         EXPECT_EQ(Form1->Edit16->text(), QString::fromUtf8(c.qc2After));
-        EXPECT_EQ(Form1->st_Qc2, QString::fromUtf8(c.qc2After));
+        EXPECT_EQ(Form1->patternATexts.st_Qc2, QString::fromUtf8(c.qc2After));
         EXPECT_EQ(Form1->Edit13->text(), "50"_q);
         // Both branches took part: the calculation completed with branch No.2.
         EXPECT_EQ(detailDrawings().back(), 0);
-        EXPECT_FALSE(Form1->st_ZLC52.isEmpty());
+        EXPECT_FALSE(Form1->patternATexts.st_ZLC52.isEmpty());
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(ConfigurationViewTest, QuietTwelvePulseViewAsksAndWarnsNothing) {
     EXPECT_EQ(f.Edit24->text(), "300"_q);
     EXPECT_EQ(f.Edit25->text(), "0"_q);
     EXPECT_EQ(f.Label240->text(), "4"_q);
-    EXPECT_EQ(f.st_FVA1, "300"_q);
+    EXPECT_EQ(f.twelvePulseTexts.st_FVA1, "300"_q);
     EXPECT_EQ(f.StringGrid5->cell(1, 2), "3000.0"_q);
     EXPECT_FALSE(f.StringGrid5->cell(1, 1).isEmpty());
     EXPECT_TRUE(shown(f.Panel100));

@@ -82,11 +82,11 @@ const char* medium(bool paper) { return paper ? "paper" : "screen"; }
 
 TEST_F(CalculationTextTest, ConverterCapacityMovesItsUnitAndIsShiftedInTheFormulas) {
     TForm1& f = *Form1;
-    f.st_FVA12 = "1000"_q;
-    f.st_FVA = "500"_q;
-    f.st_FVA6 = "35"_q;
-    f.st_FFVA1 = "535"_q;
-    f.st_FFVA2 = "500"_q;
+    f.twelvePulseTexts.st_FVA12 = "1000"_q;
+    f.twelvePulseTexts.st_FVA = "500"_q;
+    f.twelvePulseTexts.st_FVA6 = "35"_q;
+    f.twelvePulseTexts.st_FFVA1 = "535"_q;
+    f.twelvePulseTexts.st_FFVA2 = "500"_q;
     for (bool paper : {false, true}) {
         SCOPED_TRACE(medium(paper));
         const std::vector<Piece> p = draw(paper);
@@ -106,12 +106,12 @@ TEST_F(CalculationTextTest, ConverterCapacityMovesItsUnitAndIsShiftedInTheFormul
 
 TEST_F(CalculationTextTest, TotalsOfFiveBytesUseEachMediumsShiftTable) {
     TForm1& f = *Form1;
-    f.st_I5mA612 = "345.6"_q;  // five bytes
-    f.st_I7mA612 = "234.5"_q;
-    f.st_I5mA_12 = "105"_q;
-    f.st_I5mA_6 = "2240.6"_q;
-    f.st_I7mA_12 = "78.8"_q;
-    f.st_I7mA_6 = "1155.7"_q;
+    f.twelvePulseTexts.st_I5mA612 = "345.6"_q;  // five bytes
+    f.twelvePulseTexts.st_I7mA612 = "234.5"_q;
+    f.twelvePulseTexts.st_I5mA_12 = "105"_q;
+    f.twelvePulseTexts.st_I5mA_6 = "2240.6"_q;
+    f.twelvePulseTexts.st_I7mA_12 = "78.8"_q;
+    f.twelvePulseTexts.st_I7mA_6 = "1155.7"_q;
     struct Case {
         const char* text;
         double dy;
@@ -158,10 +158,10 @@ TEST_F(CalculationTextTest, PiecesTakeTheColoursOfTheirKind) {
     completeCalculation();
     TForm1& f = *Form1;
     // Distinct texts, so that each piece can be found by its text.
-    f.st_I5mA_12 = "11.1"_q;
-    f.st_I5mA_6 = "22.2"_q;
-    f.st_I5mA612 = "33.3"_q;
-    f.st_sa1 = "4.5"_q;
+    f.twelvePulseTexts.st_I5mA_12 = "11.1"_q;
+    f.twelvePulseTexts.st_I5mA_6 = "22.2"_q;
+    f.twelvePulseTexts.st_I5mA612 = "33.3"_q;
+    f.twelvePulseTexts.st_sa1 = "4.5"_q;
     struct Case {
         const char* text;
         QColor colour;
@@ -336,7 +336,7 @@ TEST_F(PrintedCalculationTest, TwoJobsInARowPrintAlike) {
 TEST_F(PrintedCalculationTest, MissingInputsShowOnScreenWhilePaperPrintsTheHeldTexts) {
     completeCalculation();
     TForm1& f = *Form1;
-    const QString total5 = f.st_I5mA612;
+    const QString total5 = f.twelvePulseTexts.st_I5mA612;
     ASSERT_FALSE(total5.isEmpty());
 
     // Two inputs missing: the calculation draws the missing-input page.
