@@ -11,7 +11,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 bool PictureLabel::event(QEvent* event) {
-    if (event->type() == QEvent::Polish && make_) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) && make_) {
         const auto make = std::move(make_);
         make_ = nullptr;
         setPixmap(make());

@@ -24,7 +24,8 @@ inline void setFontColour(QWidget* widget, const QColor& colour) {
 
 // A label showing a picture that costs something to make (decoded from a
 // file, drawn at a high resolution): `make` runs once, when the label is
-// first polished, which showing it or any window it lies in does.
+// first shown or painted. Not when it is polished: showing a window polishes
+// every widget below it, hidden panels and owned dialogs included.
 class PictureLabel : public QLabel {
 public:
     PictureLabel(QWidget* parent, std::function<QPixmap()> make) : QLabel(parent), make_(std::move(make)) {}

@@ -159,7 +159,7 @@ TEST_F(ClassDialogTest, ButtonsSitOnTheirRowsAndHandBackTheGuidelinesValues) {
         EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
     }
     EXPECT_EQ(syogen->size(), QSize(1020, 640));
-    syogen->Image1->ensurePolished();  // the picture is decoded when the label is first shown
+    syogen->Image1->grab();  // the picture is decoded when the label is first shown or painted
     EXPECT_FALSE(syogen->Image1->pixmap().isNull());
 }
 

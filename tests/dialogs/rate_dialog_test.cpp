@@ -110,7 +110,7 @@ TEST_F(RateDialogTest, WindowAndPictureGeometry) {
     EXPECT_EQ(BIRU->minimumSize(), BIRU->maximumSize());
     EXPECT_EQ(BIRU->windowTitle(), QStringLiteral("稼働率フォーム"));
     EXPECT_EQ(BIRU->Image1->geometry(), QRect(24, 40, 582, 205));
-    BIRU->Image1->ensurePolished();  // the picture is decoded when the label is first shown
+    BIRU->Image1->grab();  // the picture is decoded when the label is first shown or painted
     ASSERT_FALSE(BIRU->Image1->pixmap().isNull());
     EXPECT_EQ(BIRU->Image1->pixmap().size(), QSize(582, 205));
     for (int row = 0; row < 8; ++row) {

@@ -1,8 +1,10 @@
 // The picture control: white at start, its canvas keeping its state from one
-// drawing to the next, the widget showing the image, and the click.
+// drawing to the next, the widget showing the image, and the click; the label
+// whose picture is made when it is first shown or painted.
 #include "platform/picture.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "platform/widgets.h"
 #include "support/canvas_samples.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +184,48 @@ TEST(Picture, SamplePageAtScreenScale) {
     if (!shots.isEmpty()) {
         EXPECT_TRUE(image.save(QDir(shots).filePath(QStringLiteral("picture-sample.png"))));
     }
+}
+
+// Showing a window polishes every widget below it, hidden ones included: a
+// label's picture is made only when the label itself is shown or painted, once,
+// and a label painted without ever being shown shows the same picture.
+TEST(PictureLabel, MadeOnceWhenTheLabelIsFirstShownOrPainted) {
+    QImage made(40, 20, QImage::Format_RGB32);
+    made.fill(qRgb(200, 30, 30));
+    int makes[3] = {};
+    QWidget window;
+    window.resize(200, 100);
+    auto* hiddenPanel = new QWidget(&window);
+    hiddenPanel->hide();
+    const auto labelOn = [&](QWidget* parent, int which) {
+        auto* l = new PictureLabel(parent, [&, which] {
+            ++makes[which];
+            return QPixmap::fromImage(made);
+        });
+        l->setGeometry(0, 0, 40, 20);
+        return l;
+    };
+    PictureLabel* shown = labelOn(&window, 0);
+    PictureLabel* underHidden = labelOn(hiddenPanel, 1);
+    PictureLabel* neverShown = labelOn(nullptr, 2);
+
+    window.ensurePolished();
+    EXPECT_EQ(makes[0] + makes[1], 0) << "polishing makes no picture";
+    window.show();
+    EXPECT_EQ(makes[0], 1);
+    EXPECT_EQ(makes[1], 0) << "a label on a hidden panel waits";
+    EXPECT_FALSE(shown->pixmap().isNull());
+    hiddenPanel->show();
+    EXPECT_EQ(makes[1], 1);
+    EXPECT_EQ(underHidden->pixmap().toImage(), made);
+    window.hide();
+    window.show();
+    shown->grab();
+    EXPECT_EQ(makes[0], 1) << "made once";
+
+    EXPECT_EQ(neverShown->grab().toImage().convertToFormat(QImage::Format_RGB32), made);
+    EXPECT_EQ(makes[2], 1);
+    delete neverShown;
 }
 
 }  // namespace

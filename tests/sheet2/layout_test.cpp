@@ -37,9 +37,9 @@ TEST_F(SheetTwoLayoutTest, DetailPanelsCoverTheFormulaOfTheRightHalf) {
 // formula with the numbers.
 TEST_F(SheetTwoLayoutTest, PatternBShowsTheGeneralFormulaBetweenTheSentencesAndTheNumbers) {
     TForm1& f = *Form1;
-    const auto* picture = f.GroupBox3->findChild<QLabel*>(QStringLiteral("GeneralFormula"));
+    auto* picture = f.GroupBox3->findChild<QLabel*>(QStringLiteral("GeneralFormula"));
     ASSERT_NE(picture, nullptr);
-    picture->ensurePolished();  // the picture is made when the label is first shown
+    picture->grab();  // the picture is made when the label is first shown or painted
     EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB888), f.Image10());
     EXPECT_EQ(picture->size(), f.Image10().size());
     EXPECT_TRUE(f.GroupBox3->rect().contains(picture->geometry()));
