@@ -449,10 +449,10 @@ public:
     void Button51Click();
     QPushButton* Button51;  // "四国電力(右画面)" (hidden)
     // The fixed pictures of pattern B, 24 bits per pixel, that the workbook
-    // shows: the equivalent circuit (389 × 198), drawn when the window is
-    // created, and the general formula for In' with its legend (485 × 160),
-    // which pattern B's right half also shows, drawn when first needed.
-    QImage Image9;
+    // shows, each drawn when first needed: the equivalent circuit (389 × 198)
+    // and the general formula for In' with its legend (485 × 160), which
+    // pattern B's right half also shows.
+    const QImage& Image9() const;
     const QImage& Image10() const;
 
     // --- sheet-2 drawings: the 12-pulse circuit and calculation ---------------------
@@ -587,6 +587,7 @@ private:
     QPushButton* stepButton(const char* name, const QString& caption, std::function<void()> step);
 
     QWidget* client_;
+    mutable QImage circuitB_;        // Image9, once drawn
     mutable QImage generalFormula_;  // Image10, once drawn
     bool firstActivationDone_ = false;
     bool resizing_ = false;

@@ -41,7 +41,7 @@ struct CircuitPicture {
 // In the order they are taken and inserted.
 constexpr CircuitPicture kCircuitPictures[] = {
     {PictureCase::patternB, "kairo1", "B11", [](const TForm1& f) -> const QImage& { return f.Image2->image(); }},
-    {PictureCase::patternB, "kairo2", "B33", [](const TForm1& f) -> const QImage& { return f.Image9; }},
+    {PictureCase::patternB, "kairo2", "B33", [](const TForm1& f) -> const QImage& { return f.Image9(); }},
     {PictureCase::patternB, "kairo3", "O14", [](const TForm1& f) -> const QImage& { return f.Image10(); }},
     {PictureCase::patternA, "kairo1", "B11", [](const TForm1& f) -> const QImage& { return f.Image2->image(); }},
     {PictureCase::patternA, "kairo4", "B32", [](const TForm1& f) -> const QImage& { return f.Image14->image(); }},

@@ -89,7 +89,11 @@ void TForm1::printEquivalentCircuitA() {
 void TForm1::buildDetailPages() {
     Button51 = stepButton("Button51", QStringLiteral("四国電力(右画面)"), [this] { Button51Click(); });
     Button52 = stepButton("Button52", QStringLiteral("日本電気協会(右画面)"), [this] { Button52Click(); });
-    Image9 = detail::patternBCircuitPicture();
+}
+
+const QImage& TForm1::Image9() const {
+    if (circuitB_.isNull()) circuitB_ = detail::patternBCircuitPicture();
+    return circuitB_;
 }
 
 void TForm1::Button29Click() {

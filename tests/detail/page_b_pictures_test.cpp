@@ -24,14 +24,14 @@ bool edgesBlank(const QImage& image, int margin) {
     return true;
 }
 
-TEST_F(DetailTest, FixedPicturesAreMadeWithTheWindow) {
+TEST_F(DetailTest, FixedPicturesAreDrawnWhole) {
     const TForm1& f = *Form1;
     struct Case {
         const char* name;
         const QImage& image;
         QSize size;
     };
-    const Case cases[] = {{"Image9", f.Image9, QSize(389, 198)}, {"Image10", f.Image10(), QSize(485, 160)}};
+    const Case cases[] = {{"Image9", f.Image9(), QSize(389, 198)}, {"Image10", f.Image10(), QSize(485, 160)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.image.size(), c.size);
@@ -54,9 +54,9 @@ TEST_F(DetailTest, CircuitPictureIsThePatternBEquivalentCircuit) {
     f.Button18Click();
     ASSERT_FALSE(platform::isShown(f.Panel82));
     const QImage screen = f.Image14->image().convertToFormat(QImage::Format_RGB888);
-    ASSERT_GE(screen.width(), f.Image9.width());
-    ASSERT_GE(screen.height(), f.Image9.height());
-    EXPECT_EQ(screen.copy(0, 0, f.Image9.width(), f.Image9.height()), f.Image9);
+    ASSERT_GE(screen.width(), f.Image9().width());
+    ASSERT_GE(screen.height(), f.Image9().height());
+    EXPECT_EQ(screen.copy(0, 0, f.Image9().width(), f.Image9().height()), f.Image9());
 }
 
 TEST_F(DetailTest, FormulaPictureDiffersFromThePageOnlyInItsWording) {

@@ -46,7 +46,7 @@ const PictureCaseRow kPictureCases[] = {
     {"PatternB",
      4,
      {{"B11", 390, 320, [](const TForm1& f) { return rgb32(f.Image2->image()); }},
-      {"B33", 389, 198, [](const TForm1& f) { return rgb32(f.Image9); }},
+      {"B33", 389, 198, [](const TForm1& f) { return rgb32(f.Image9()); }},
       {"O14", 485, 160, [](const TForm1& f) { return rgb32(f.Image10()); }}},
      {"O42"}},
     {"TwelvePulse",
