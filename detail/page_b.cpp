@@ -2,13 +2,14 @@
 // pictures. The page is laid out in page units as tables of texts and fraction
 // bars; the fixed-pitch face "ＭＳ 明朝" and runs of blanks leave the room for
 // the fractions, so the texts are drawn as they stand and never measured. The
-// numbers are the main window's texts, placed by their length in bytes.
+// numbers are the filled-in formula's texts, placed by their length in bytes.
 #include "detail/page_b.h"
 
 #include "diagrams/diagrams.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/textfile.h"
+#include "printing/shared_texts.h"
 
 #include <QPainter>
 
@@ -21,6 +22,7 @@ namespace detail {
 namespace {
 
 using printing::PageCanvas;
+namespace texts = sheets::texts;
 
 // Where a text's string comes from: a fixed text, or one of the page's values
 // followed by the element's text.
@@ -32,24 +34,24 @@ struct Element {
     int points;  // size before the job's factor (texts)
     int x, y;    // a text's top-left, a bar's start
     int x2;      // a bar's end
-    const char* text;
+    const char16_t* text;
     Value value = Value::None;
     Ink ink = Ink::Black;
     bool bold = false;
-    const char* pictureText = nullptr;  // the picture's wording, where it differs
+    const char16_t* pictureText = nullptr;  // the picture's wording, where it differs
 };
 
-constexpr Element text(int points, int x, int y, const char* s, const char* pictureText = nullptr) {
+constexpr Element text(int points, int x, int y, const char16_t* s, const char16_t* pictureText = nullptr) {
     return {Element::Kind::Text, points, x, y, 0, s, Value::None, Ink::Black, false, pictureText};
 }
-constexpr Element symbol(int points, int x, int y, const char* s) {
+constexpr Element symbol(int points, int x, int y, const char16_t* s) {
     return {Element::Kind::Text, points, x, y, 0, s, Value::None, Ink::Navy, true};
 }
-constexpr Element value(int points, int x, int y, Value v, const char* suffix = "", Ink ink = Ink::Black,
+constexpr Element value(int points, int x, int y, Value v, const char16_t* suffix = u"", Ink ink = Ink::Black,
                         bool bold = false) {
     return {Element::Kind::Text, points, x, y, 0, suffix, v, ink, bold};
 }
-constexpr Element bar(int from, int to, int y) { return {Element::Kind::Bar, 0, from, y, to, ""}; }
+constexpr Element bar(int from, int to, int y) { return {Element::Kind::Bar, 0, from, y, to, u""}; }
 
 // The shift of a value by its length in bytes: 1 byte or less, 2, 3, 4, 5, 6 or more.
 using ShiftRow = std::array<int, 6>;
@@ -81,20 +83,20 @@ int shiftFor(Value v, const QString& text) {
     return shiftRow(v)[static_cast<std::size_t>(std::clamp(bytes, 1, 6) - 1)];
 }
 
-QString valueText(Value v, const PageBTexts& t) {
+QString valueText(Value v, const sheets::PatternBFormula& t) {
     switch (v) {
         case Value::Reactor:
-            return t.reactor;
+            return t.xlh.typed;
         case Value::Capacitor:
-            return t.capacitor;
+            return t.pch.typed;
         case Value::Impedance:
-            return t.impedance;
+            return t.za.typed;
         case Value::Current:
-            return t.current;
+            return t.in;
         case Value::Ratio:
             return t.ratio;
         case Value::CurrentAgain:
-            return t.currentAgain;
+            return t.inAgain;
         case Value::Reduced:
             return t.reduced;
         case Value::None:
@@ -105,9 +107,9 @@ QString valueText(Value v, const PageBTexts& t) {
 
 // The three lines of explanation, in the proportional face.
 constexpr Element kExplanation[] = {
-    text(7, 3500, 1180, "○対策が必要となった５次および７次についてのみコンデンサによる抑制効果を計算する。"),
-    text(7, 3500, 1256, "　力率改善用コンデンサが１次側に設置されている場合、系統に流出する電流Ｉｎ’（ｍＡ）は"),
-    text(7, 3500, 1332, "　次式により求める。　〔 ※計算式は５次のみを記載いたします。〕"),
+    text(7, 3500, 1180, texts::kPatternBScopePage),
+    text(7, 3500, 1256, texts::kPatternBCapacitorSentence),
+    text(7, 3500, 1332, texts::kPatternBLeadInPage),
 };
 
 // The general formula. Its bracket term (n·X_LH/100 − 1/n) × P_n/P_CH is
@@ -115,83 +117,84 @@ constexpr Element kExplanation[] = {
 // denominator.
 constexpr int kSecondBracketTerm = 170;
 constexpr Element kBracketTerm[] = {
-    text(8, 3500, 1660, "                     Ｘ     1     Ｐ"),
-    text(6, 4269, 1675, "LH"),
-    text(6, 4696, 1675, "n"),
-    text(8, 3500, 1751, "                     100    n     Ｐ"),
-    text(6, 4696, 1765, "CH"),
-    text(8, 3495, 1711, "                （ n      -    )×"),
+    text(8, 3500, 1660, u"                     Ｘ     1     Ｐ"),
+    text(6, 4269, 1675, u"LH"),
+    text(6, 4696, 1675, u"n"),
+    text(8, 3500, 1751, u"                     100    n     Ｐ"),
+    text(6, 4696, 1765, u"CH"),
+    text(8, 3495, 1711, u"                （ n      -    )×"),
     bar(4185, 4345, 1744),
     bar(4418, 4487, 1744),
     bar(4640, 4760, 1744),
 };
 // The left side, the factor In behind the fraction and the main fraction line.
 constexpr Element kGeneralLeftSide[] = {
-    text(8, 3570, 1792, "I’＝                                  ×Ｉn", "In'＝                                  ×Ｉn"),
+    text(8, 3570, 1792, u"I’＝                                  ×Ｉn", u"In'＝                                  ×Ｉn"),
     bar(3790, 4850, 1824),
 };
 // The system term n·Z_a/100 at the left of the denominator.
 constexpr Element kGeneralSystemTerm[] = {
-    text(8, 3910, 1830, "Z"),   text(6, 3940, 1845, "a"),       bar(3885, 4005, 1914),
-    text(8, 3885, 1921, "100"), text(8, 3830, 1881, "n     +"),
+    text(8, 3910, 1830, u"Z"),       text(6, 3940, 1845, u"a"),
+    bar(3885, 4005, 1914),           text(8, 3885, 1921, texts::kPercentBase),
+    text(8, 3830, 1881, u"n     +"),
 };
 
 // The legend of the symbols. The "Ｘ", "Ｐ" and "Ｚ" are followed by an
 // ideographic blank that the subscripts are drawn into.
 constexpr Element kLegend[] = {
-    text(7, 3600, 2200, "Ｉn ：抑制対策前の流出電流(mA)      Ｘ　：高圧ｺﾝﾃﾞﾝｻの直列ﾘｱｸﾄﾙのﾘｱｸﾀﾝｽ(%)"),
-    text(7, 3600, 2276, "Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)",
-         "Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"),
-    text(7, 3600, 2352, "Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)", "Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"),
-    text(6, 4718, 2208, "LH"),
-    text(6, 3660, 2284, "n"),
-    text(6, 4718, 2284, "CH"),
-    text(6, 3660, 2360, "a"),
+    text(7, 3600, 2200, u"Ｉn ：抑制対策前の流出電流(mA)      Ｘ　：高圧ｺﾝﾃﾞﾝｻの直列ﾘｱｸﾄﾙのﾘｱｸﾀﾝｽ(%)"),
+    text(7, 3600, 2276, u"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)",
+         u"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"),
+    text(7, 3600, 2352, u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)", u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"),
+    text(6, 4718, 2208, u"LH"),
+    text(6, 3660, 2284, u"n"),
+    text(6, 4718, 2284, u"CH"),
+    text(6, 3660, 2360, u"a"),
 };
 
 // The formula with n = 5 and the project's numbers, 11 pt. The bracket term's
 // rows stand at Y − 60, Y and Y + 60 of its line Y, numerator and denominator.
 constexpr int kFilledNumerator = 2700, kFilledDenominator = 2950;
 constexpr Element kFilledBracketTerm[] = {
-    text(11, 4200, -60, "                1"),
-    text(11, 4200, 0, "（ 5       －      ）×"),
-    text(11, 4200, 60, "      100       5"),
+    text(11, 4200, -60, u"                1"),
+    text(11, 4200, 0, u"（ 5       －      ）×"),
+    text(11, 4200, 60, u"      100       5"),
     bar(4450, 4650, 45),
     bar(4850, 5050, 45),
     bar(5320, 5520, 45),
     value(11, 4200, -60, Value::Reactor),
     // The base capacity stands in for the power transformer's capacity.
-    text(11, 5308, -60, "10000"),
+    text(11, 5308, -60, texts::kBaseCapacity),
     value(11, 4200, 60, Value::Capacitor),
 };
 // The system term, then the left side with the "×" behind the fraction, the
 // main fraction line and In.
 constexpr Element kFilledRest[] = {
     value(11, 3730, 2890, Value::Impedance),
-    text(11, 3730, 2950, "5        ＋"),
-    text(11, 3903, 3010, "100"),
+    text(11, 3730, 2950, u"5        ＋"),
+    text(11, 3903, 3010, texts::kPercentBase),
     bar(3840, 4110, 2995),
-    symbol(11, 3390, 2828, "In'＝"),
-    text(11, 3390, 2828, "                                                ×"),
+    symbol(11, 3390, 2828, texts::kInPrimeEqualsPage),
+    text(11, 3390, 2828, u"                                                ×"),
     bar(3690, 5540, 2870),
     value(11, 5740, 2828, Value::Current),
 };
 
 // The two result lines: In' = its value (13 pt), and In' = ratio × In (12 pt).
 constexpr Element kResultLines[] = {
-    symbol(13, 3860, 3400, "In'"),
-    text(13, 3860, 3400, "   ＝            ( mA )"),
-    value(13, 4210, 3400, Value::Reduced, "", Ink::Navy, true),
-    symbol(12, 3860, 3200, "In'"),
-    text(12, 3860, 3200, "   ＝                         "),
-    value(12, 4210, 3200, Value::Ratio, "   ×"),
-    value(12, 4860, 3200, Value::CurrentAgain, "      ( mA )"),
+    symbol(13, 3860, 3400, texts::kInPrime),
+    text(13, 3860, 3400, u"   ＝            ( mA )"),
+    value(13, 4210, 3400, Value::Reduced, u"", Ink::Navy, true),
+    symbol(12, 3860, 3200, texts::kInPrime),
+    text(12, 3860, 3200, u"   ＝                         "),
+    value(12, 4210, 3200, Value::Ratio, u"   ×"),
+    value(12, 4860, 3200, Value::CurrentAgain, u"      ( mA )"),
 };
 
 // Draws a table's elements `dy` lower than they stand. Each text sets its own
 // size, colour and style, and a bold text sets the style back to regular; an
 // empty text draws nothing at its place.
-void drawElements(PageCanvas& page, std::span<const Element> elements, int dy, const PageBTexts* texts,
+void drawElements(PageCanvas& page, std::span<const Element> elements, int dy, const sheets::PatternBFormula* formula,
                   FormulaForm form) {
     platform::Canvas& canvas = page.canvas();
     for (const Element& e : elements) {
@@ -199,11 +202,11 @@ void drawElements(PageCanvas& page, std::span<const Element> elements, int dy, c
             page.line(e.x, e.y + dy, e.x2, e.y + dy);
             continue;
         }
-        const char* fixed = form == FormulaForm::Picture && e.pictureText ? e.pictureText : e.text;
-        QString s = QString::fromUtf8(fixed);
+        const char16_t* fixed = form == FormulaForm::Picture && e.pictureText ? e.pictureText : e.text;
+        QString s = QString::fromUtf16(fixed);
         int x = e.x;
-        if (e.value != Value::None && texts) {
-            const QString v = valueText(e.value, *texts);
+        if (e.value != Value::None && formula) {
+            const QString v = valueText(e.value, *formula);
             x += shiftFor(e.value, v);
             s = v + s;
         }
@@ -227,14 +230,14 @@ void drawGeneralFormula(PageCanvas& page, FormulaForm form) {
     drawElements(page, kLegend, 0, nullptr, form);
 }
 
-void drawDetailPageB(PageCanvas& page, const PageBTexts& texts) {
+void drawDetailPageB(PageCanvas& page, const sheets::PatternBFormula& formula) {
     page.setFace(platform::kPMincho);
-    drawElements(page, kExplanation, 0, &texts, FormulaForm::Page);
+    drawElements(page, kExplanation, 0, &formula, FormulaForm::Page);
     drawGeneralFormula(page, FormulaForm::Page);
-    drawElements(page, kFilledBracketTerm, kFilledNumerator, &texts, FormulaForm::Page);
-    drawElements(page, kFilledBracketTerm, kFilledDenominator, &texts, FormulaForm::Page);
-    drawElements(page, kFilledRest, 0, &texts, FormulaForm::Page);
-    drawElements(page, kResultLines, 0, &texts, FormulaForm::Page);
+    drawElements(page, kFilledBracketTerm, kFilledNumerator, &formula, FormulaForm::Page);
+    drawElements(page, kFilledBracketTerm, kFilledDenominator, &formula, FormulaForm::Page);
+    drawElements(page, kFilledRest, 0, &formula, FormulaForm::Page);
+    drawElements(page, kResultLines, 0, &formula, FormulaForm::Page);
 }
 
 namespace {

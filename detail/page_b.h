@@ -6,28 +6,18 @@
 #pragma once
 
 #include "printing/page_canvas.h"
+#include "printing/sheet_records.h"
 
 #include <QImage>
 #include <QString>
 
 namespace detail {
 
-// The texts the page shows, as the main window holds them; none is converted.
-struct PageBTexts {
-    QString reactor;       // X_LH, the series reactor's %reactance (Edit12)
-    QString capacitor;     // P_CH, the capacitor's kvar (Edit13)
-    QString impedance;     // Z_a, the system's %impedance (Edit11)
-    QString current;       // In of the 5th order beside the fraction (Label203)
-    QString ratio;         // the share of In that flows out (Label134)
-    QString currentAgain;  // In in the first result line (Label131)
-    QString reduced;       // In' of the 5th order (Label206)
-};
-
 // The whole page on the open job's page 2, in page units of the job's scale:
-// explanation, general formula, legend, the filled formula and the two result
-// lines. Leaves the font "ＭＳ 明朝", 12 pt × fs, black and regular; the pen
-// and brush stay as the page had them.
-void drawDetailPageB(printing::PageCanvas& page, const PageBTexts& texts);
+// explanation, general formula, legend, the filled formula with the inputs as
+// typed, and the two result lines. Leaves the font "ＭＳ 明朝", 12 pt × fs,
+// black and regular; the pen and brush stay as the page had them.
+void drawDetailPageB(printing::PageCanvas& page, const sheets::PatternBFormula& formula);
 
 // Which form of the general formula and its legend is drawn: the printed page
 // writes its left side "I’＝" and gives the system impedance on a 1,000 kVA

@@ -5,6 +5,7 @@
 #include "excel/workbook_export.h"
 
 #include "platform/fonts.h"
+#include "printing/shared_texts.h"
 
 #include <span>
 
@@ -133,15 +134,17 @@ const Put tableHeadings[] = {
     {.cells = "V12", .align = HAlign::Center, .text = "25次 ", .sameStep = true},
 };
 
+QString fixed(const char16_t* text) { return QString::fromUtf16(text); }
+
 const Put totalsCaptions[] = {
-    {.cells = "G33:K33", .merged = true, .text = "⑧ =∑⑦　　　　　　　　合計 P0"},
-    {.cells = "G34:K34", .merged = true, .text = "⑧'=⑧×0.9 （ⅠかつⅢに該当する場合）"},
-    {.cells = "G35:K35", .merged = true, .text = "限度値 [kVA]"},
-    {.cells = "G36:K36", .merged = true, .text = "第2ステップの検討要否判定"},
-    {.cells = "M33:N33", .merged = true, .text = "⑫　　合計 In"},
-    {.cells = "M34:N34", .merged = true, .text = "⑬=⑫×β"},
-    {.cells = "M35:N35", .merged = true, .text = "⑭=⑬×γn"},
-    {.cells = "M36:N36", .merged = true, .text = "対策要否判定"},
+    {.cells = "G33:K33", .merged = true, .text = fixed(sheets::texts::kTotalsSumWorkbook)},
+    {.cells = "G34:K34", .merged = true, .text = fixed(sheets::texts::kTotalsReduced)},
+    {.cells = "G35:K35", .merged = true, .text = fixed(sheets::texts::kTotalsLimit)},
+    {.cells = "G36:K36", .merged = true, .text = fixed(sheets::texts::kTotalsSecondStep)},
+    {.cells = "M33:N33", .merged = true, .text = fixed(sheets::texts::kTotalsIn)},
+    {.cells = "M34:N34", .merged = true, .text = fixed(sheets::texts::kTotalsInBeta)},
+    {.cells = "M35:N35", .merged = true, .text = fixed(sheets::texts::kTotalsInGamma)},
+    {.cells = "M36:N36", .merged = true, .text = fixed(sheets::texts::kTotalsVerdict)},
 };
 
 // The entry notes, one step per worksheet row; B39 to B41 (the check-mark

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "printing/shared_texts.h"
 
 using platform::ColorIndex;
 using platform::HAlign;
@@ -15,16 +16,19 @@ using platform::Worksheet;
 namespace {
 
 using excel::sheet2::Write;
+namespace texts = sheets::texts;
 
 constexpr HAlign center = HAlign::Center;
 constexpr HAlign right = HAlign::Right;
 constexpr HAlign justify = HAlign::Justify;
 constexpr ColorIndex darkBlue = ColorIndex::DarkBlue;
 
+QString fixed(const char16_t* text) { return QString::fromUtf16(text); }
+
 const Write patternBLines[] = {
-    {.cells = "O10", .text = "○対策が必要となった５次についてのみコンデンサによる抑制効果を計算する。"},
-    {.cells = "O11", .text = "　力率改善用コンデンサが１次側に設置されている場合、系統に流出する電流Ｉｎ’（ｍＡ）は"},
-    {.cells = "O12", .text = "　次式により求める。"},
+    {.cells = "O10", .text = fixed(texts::kPatternBScopeScreenAndWorkbook)},
+    {.cells = "O11", .text = fixed(texts::kPatternBCapacitorSentence)},
+    {.cells = "O12", .text = fixed(texts::kPatternBLeadInScreenAndWorkbook)},
     // The block of the filled-in formula is 12 points and centred, unless a
     // write below says otherwise.
     {.cells = "O24:Z41", .size = 12, .align = center},
@@ -78,47 +82,49 @@ void writeDetailPane(const WorkbookRecord& record, Worksheet& sheet, ProgressSte
     // with Pn = 10,000 kVA: the numerator in rows 25 and 26, the denominator in
     // rows 29 and 30, In beside the main fraction line, then the ratio times In
     // and the result.
-    const QString za = record.circuit.zs;
-    const QString xlh = record.circuit.l1;
-    const QString pch = record.circuit.qc1;
+    const sheets::PatternBFormula& b = record.patternB;
+    const QString& za = b.za.typed;
+    const QString& xlh = b.xlh.typed;
+    const QString& pch = b.pch.typed;
+    const QString hundred = fixed(texts::kPercentBase);
+    const QString one = fixed(texts::kOne);
+    const QString five = fixed(texts::kOrderFive);
+    const QString minus = fixed(texts::kMinus);
+    const QString base = fixed(texts::kBaseCapacityWorkbook);
     const Write formula[] = {
         {.cells = "R25:R26", .merged = true, .text = QStringLiteral("     (")},
-        {.cells = "S25:S26", .merged = true, .text = QStringLiteral("5")},
+        {.cells = "S25:S26", .merged = true, .text = five},
         {.cells = "T26", .topLine = true},  // the fraction line before the texts above and below it
         {.cells = "T25", .text = xlh},
-        {.cells = "T26", .text = QStringLiteral("100")},
-        {.cells = "U25:U26", .merged = true, .text = QStringLiteral("－")},
-        {.cells = "V25", .text = QStringLiteral("1")},
-        {.cells = "V26", .text = QStringLiteral("5"), .topLine = true},
+        {.cells = "T26", .text = hundred},
+        {.cells = "U25:U26", .merged = true, .text = minus},
+        {.cells = "V25", .text = one},
+        {.cells = "V26", .text = five, .topLine = true},
         {.cells = "W25:W26", .merged = true, .text = QStringLiteral(") ×")},
-        {.cells = "X25", .size = 10, .text = QStringLiteral("10,000")},
+        {.cells = "X25", .size = 10, .text = base},
         {.cells = "X26", .text = pch, .topLine = true},
-        {.cells = "O29:O30", .merged = true, .text = QStringLiteral("5")},
+        {.cells = "O29:O30", .merged = true, .text = five},
         {.cells = "P29:Q29", .merged = true, .text = za},
-        {.cells = "P30:Q30", .merged = true, .text = QStringLiteral("100"), .topLine = true},
+        {.cells = "P30:Q30", .merged = true, .text = hundred, .topLine = true},
         {.cells = "R29:R30", .merged = true, .text = QStringLiteral("＋ (")},
-        {.cells = "S29:S30", .merged = true, .text = QStringLiteral("5")},
+        {.cells = "S29:S30", .merged = true, .text = five},
         {.cells = "T29", .text = xlh},
-        {.cells = "T30", .text = QStringLiteral("100"), .topLine = true},
-        {.cells = "U29:U30", .merged = true, .text = QStringLiteral("－")},
-        {.cells = "V29", .text = QStringLiteral("1")},
-        {.cells = "V30", .text = QStringLiteral("5"), .topLine = true},
+        {.cells = "T30", .text = hundred, .topLine = true},
+        {.cells = "U29:U30", .merged = true, .text = minus},
+        {.cells = "V29", .text = one},
+        {.cells = "V30", .text = five, .topLine = true},
         {.cells = "W29:W30", .merged = true, .text = QStringLiteral(") ×")},
-        {.cells = "X29", .size = 10, .text = QStringLiteral("10,000")},
+        {.cells = "X29", .size = 10, .text = base},
         {.cells = "X30", .text = pch, .topLine = true},
-        {.cells = "Y27:Y28", .merged = true, .text = QStringLiteral("×")},
-        {.cells = "Z27:AA28",
-         .merged = true,
-         .align = justify,
-         .text = inOfOrder5(record.patternB.in5),
-         .numberFormat = "#,###"},
+        {.cells = "Y27:Y28", .merged = true, .text = fixed(texts::kTimes)},
+        {.cells = "Z27:AA28", .merged = true, .align = justify, .text = inOfOrder5(b.in), .numberFormat = "#,###"},
         {.cells = "N27:N28",
          .merged = true,
          .size = 14,
          .bold = true,
          .colour = darkBlue,
          .align = right,
-         .text = QStringLiteral("In'=")},
+         .text = fixed(texts::kInPrimeEqualsWorkbook)},
         {.cells = "O28:X28", .topLine = true},  // the main fraction line
         {.cells = "P33:Q34",
          .merged = true,
@@ -126,28 +132,27 @@ void writeDetailPane(const WorkbookRecord& record, Worksheet& sheet, ProgressSte
          .bold = true,
          .colour = darkBlue,
          .align = right,
-         .text = QStringLiteral("In' =")},
+         .text = fixed(texts::kInPrimeEqualsWorkbookResult)},
         {.cells = "R33:X34",
          .merged = true,
          .colour = ColorIndex::Black,
          .align = justify,
-         .text = QStringLiteral("  ") + record.patternB.ratio + QStringLiteral(" ×　") + record.patternB.in +
-                 QStringLiteral("   (mA)")},
+         .text = QStringLiteral("  ") + b.ratio + QStringLiteral(" ×　") + b.inAgain + QStringLiteral("   (mA)")},
         {.cells = "P36:Q37",
          .merged = true,
          .size = 16,
          .bold = true,
          .colour = darkBlue,
          .align = right,
-         .text = QStringLiteral("In' =")},
+         .text = fixed(texts::kInPrimeEqualsWorkbookResult)},
         {.cells = "R36:T37",
          .merged = true,
          .size = 16,
          .bold = true,
          .colour = darkBlue,
-         .text = record.patternB.result,
+         .text = b.reduced,
          .numberFormat = "#,###"},
-        {.cells = "U36:U37", .merged = true, .text = QStringLiteral("( mA )")},
+        {.cells = "U36:U37", .merged = true, .text = fixed(texts::kMilliampere)},
     };
     applyAll(sheet, formula, steps);
 }

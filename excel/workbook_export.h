@@ -15,14 +15,6 @@
 
 namespace excel {
 
-// Pattern B's filled-in formula as sheet 2 shows it.
-struct PatternBFormulaTexts {
-    QString in5;     // Label203: In of the 5th order as the result table holds it
-    QString in;      // Label131: the same In, in the first result line
-    QString ratio;   // Label134: the ratio, in the first result line
-    QString result;  // Label206: In' of the 5th order, in the second result line
-};
-
 // Everything the workbook is written from.
 struct WorkbookRecord {
     sheets::SheetHeader header;
@@ -30,7 +22,7 @@ struct WorkbookRecord {
     bool sheet2Required = false;  // Panel44 shown: the second worksheet is written
     sheets::CircuitData circuit;
     sheets::ResultTable results;
-    PatternBFormulaTexts patternB;
+    sheets::PatternBFormula patternB;  // the filled-in formula of pattern B
 };
 
 // The steps of one build. Each step adds one to the counter and reports it;

@@ -4,6 +4,7 @@
 #include "mainwindow/BREVALD.h"
 
 #include "printing/kiki_columns.h"
+#include "printing/shared_texts.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -584,14 +585,15 @@ void TForm1::FormCreate() {
 
     static constexpr int grid2Widths[12] = {227, 56, 97, 50, 49, 49, 49, 49, 49, 49, 49, -1};
     for (int col = 0; col < 12; ++col) StringGrid2->setColWidth(col, grid2Widths[col]);
-    StringGrid2->setCell(0, 0, QStringLiteral("⑧ =∑⑦　　　　　　　　合計 Po"));
-    StringGrid2->setCell(0, 1, QStringLiteral("⑧'=⑧×0.9 （ⅠかつⅢに該当する場合）"));
-    StringGrid2->setCell(0, 2, QStringLiteral("限度値 [kVA]"));
-    StringGrid2->setCell(0, 3, QStringLiteral("第2ステップの検討要否判定"));
-    StringGrid2->setCell(2, 0, QStringLiteral("⑫　　合計 In"));
-    StringGrid2->setCell(2, 1, QStringLiteral("⑬=⑫×β"));
-    StringGrid2->setCell(2, 2, QStringLiteral("⑭=⑬×γn"));
-    StringGrid2->setCell(2, 3, QStringLiteral("対策要否判定"));
+    namespace texts = sheets::texts;
+    StringGrid2->setCell(0, 0, QString::fromUtf16(texts::kTotalsSumScreen));
+    StringGrid2->setCell(0, 1, QString::fromUtf16(texts::kTotalsReduced));
+    StringGrid2->setCell(0, 2, QString::fromUtf16(texts::kTotalsLimit));
+    StringGrid2->setCell(0, 3, QString::fromUtf16(texts::kTotalsSecondStep));
+    StringGrid2->setCell(2, 0, QString::fromUtf16(texts::kTotalsIn));
+    StringGrid2->setCell(2, 1, QString::fromUtf16(texts::kTotalsInBeta));
+    StringGrid2->setCell(2, 2, QString::fromUtf16(texts::kTotalsInGamma));
+    StringGrid2->setCell(2, 3, QString::fromUtf16(texts::kTotalsVerdict));
 
     static constexpr int grid3Widths[10] = {99, 50, 49, 49, 49, 49, 49, 49, 48, -1};
     for (int col = 0; col < 10; ++col) StringGrid3->setColWidth(col, grid3Widths[col]);

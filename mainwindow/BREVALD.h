@@ -317,7 +317,7 @@ public:
     QGroupBox* GroupBox3;   // the right half of sheet 2
     QPushButton* Button13;  // "計算" (hidden)
     QPushButton* Button14;  // "計算" beside Zs
-    // The formula of the 5th order with the project's numbers.
+    // The formula of the 5th order with the project's numbers, the inputs as read.
     QLabel* Label180;  // the order, in the numerator
     QLabel* Label190;  // the order, in the denominator's reactor term
     QLabel* Label216;  // the order, in the denominator's system term
@@ -332,6 +332,10 @@ public:
     QLabel* Label131;  // the same In, in the first result line
     QLabel* Label134;  // the ratio, in the first result line
     QLabel* Label206;  // In' of the 5th order, in the second result line
+    // The formula as the calculation last wrote it; the labels above show it,
+    // the page and the workbook copy it.
+    sheets::PatternBFormula patternBFormula;
+    void showPatternBFormula();  // the labels from patternBFormula
 
     // --- sheet 2: two transformers with complementary windings -------------------
     void buildTwelvePulse();  // (construction)

@@ -68,14 +68,22 @@ sheets::CircuitData circuitDataRecord(const TForm1& form) {
             .load2 = form.Edit25->text()};
 }
 
+sheets::PatternBFormula patternBFormulaRecord(const TForm1& form) {
+    sheets::PatternBFormula formula = form.patternBFormula;
+    // The inputs as their fields hold them now: they may have changed since
+    // the calculation last ran, which a pattern-A view does not run. The base
+    // capacity stays as the calculation read it.
+    formula.za.typed = form.Edit11->text();
+    formula.xlh.typed = form.Edit12->text();
+    formula.pch.typed = form.Edit13->text();
+    return formula;
+}
+
 excel::WorkbookRecord workbookRecord(const TForm1& form) {
     return {.header = sheetHeaderRecord(form),
             .sheet1 = sheet1TableRecord(form),
             .sheet2Required = form.sheet2Required(),
             .circuit = circuitDataRecord(form),
             .results = resultTableRecord(form),
-            .patternB = {.in5 = form.Label203->text(),
-                         .in = form.Label131->text(),
-                         .ratio = form.Label134->text(),
-                         .result = form.Label206->text()}};
+            .patternB = patternBFormulaRecord(form)};
 }

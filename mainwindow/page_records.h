@@ -13,5 +13,8 @@ sheets::Sheet1Table sheet1TableRecord(const TForm1& form);
 // configuration, StringGrid4 in every other.
 sheets::ResultTable resultTableRecord(const TForm1& form);
 sheets::CircuitData circuitDataRecord(const TForm1& form);
+// Pattern B's filled-in formula for the page and the workbook: as the last
+// calculation wrote it, with each input as typed in its field now.
+sheets::PatternBFormula patternBFormulaRecord(const TForm1& form);
 // Both sheets for the workbook, the second one as far as it is required.
 excel::WorkbookRecord workbookRecord(const TForm1& form);

@@ -6,6 +6,7 @@
 
 #include "detail/page_b.h"
 #include "mainwindow/drawing_records.h"
+#include "mainwindow/page_records.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
@@ -151,17 +152,9 @@ bool TForm1::twelvePulsePrintable() const {
     return !printsTwelvePulse || twelvePulseComplete;
 }
 
-// Page 2, pattern B: the right-hand pane from the inputs as typed and the
-// results as the screen shows them.
+// Page 2, pattern B: the right-hand pane from the filled-in formula, the
+// inputs as typed.
 void TForm1::Button51Click() {
-    detail::PageBTexts texts;
-    texts.reactor = Edit12->text();
-    texts.capacitor = Edit13->text();
-    texts.impedance = Edit11->text();
-    texts.current = Label203->text();
-    texts.ratio = Label134->text();
-    texts.currentAgain = Label131->text();
-    texts.reduced = Label206->text();
     printing::PageCanvas page(platform::printer().canvas(), xs, ys, fs);
-    detail::drawDetailPageB(page, texts);
+    detail::drawDetailPageB(page, patternBFormulaRecord(*this));
 }

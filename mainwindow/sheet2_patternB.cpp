@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
+#include "printing/shared_texts.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
@@ -23,6 +24,7 @@
 
 using namespace platform::colours;
 using namespace sheet2;
+namespace texts = sheets::texts;
 
 namespace {
 
@@ -93,32 +95,32 @@ struct FixedText {
 };
 
 constexpr FixedText kFixedTexts[] = {
-    {14, 64, Look::intro, u"○対策が必要となった５次についてのみコンデンサによる抑制効果を計算する。"},
-    {14, 84, Look::intro, u"　力率改善用コンデンサが１次側に設置されている場合、系統に流出する電流Ｉｎ’（ｍＡ）は"},
-    {14, 104, Look::intro, u"　次式により求める。"},
-    {14, kMainRow, Look::resultSymbol, u"In'"},
+    {14, 64, Look::intro, texts::kPatternBScopeScreenAndWorkbook},
+    {14, 84, Look::intro, texts::kPatternBCapacitorSentence},
+    {14, 104, Look::intro, texts::kPatternBLeadInScreenAndWorkbook},
+    {14, kMainRow, Look::resultSymbol, texts::kInPrime},
     {42, kMainRow, Look::formula, u"＝"},
-    {kSystemTerm.x + 14, kSystemTerm.y + 12, Look::formula, u"100", 52},
+    {kSystemTerm.x + 14, kSystemTerm.y + 12, Look::formula, texts::kPercentBase, 52},
     {kSystemTerm.x + 70, kSystemTerm.y, Look::formula, u"＋"},
-    {kMainBarRight + 6, kMainRow, Look::formula, u"×"},
+    {kMainBarRight + 6, kMainRow, Look::formula, texts::kTimes},
     // In' = ratio x In (mA), then In' = its value (mA).
-    {14, kResultRow, Look::resultSymbol, u"In'"},
+    {14, kResultRow, Look::resultSymbol, texts::kInPrime},
     {44, kResultRow, Look::result, u"＝"},
-    {150, kResultRow, Look::result, u"×"},
-    {236, kResultRow, Look::result, u"( mA )"},
-    {14, kAnswerRow, Look::answerSymbol, u"In'"},
+    {150, kResultRow, Look::result, texts::kTimes},
+    {236, kResultRow, Look::result, texts::kMilliampere},
+    {14, kAnswerRow, Look::answerSymbol, texts::kInPrime},
     {46, kAnswerRow, Look::answer, u"＝"},
-    {154, kAnswerRow, Look::answer, u"( mA )"},
+    {154, kAnswerRow, Look::answer, texts::kMilliampere},
 };
 
 // The fixed texts of a bracket term, from its origin.
 constexpr FixedText kBracketTexts[] = {
-    {0, 0, Look::formula, u"（"},         // bracket
-    {30, 12, Look::formula, u"100", 52},  // under XLH
-    {86, 0, Look::formula, u"－"},        // minus
-    {104, -11, Look::formula, u"1", 20},  // 1 over the order
-    {104, 12, Look::formula, u"5", 20},   // the order
-    {128, 0, Look::formula, u"）×"},      // bracket, times Pn/PCH
+    {0, 0, Look::formula, u"（"},                      // bracket
+    {30, 12, Look::formula, texts::kPercentBase, 52},  // under XLH
+    {86, 0, Look::formula, texts::kMinus},             // minus
+    {104, -11, Look::formula, texts::kOne, 20},        // 1 over the order
+    {104, 12, Look::formula, texts::kOrderFive, 20},   // the order
+    {128, 0, Look::formula, u"）×"},                   // bracket, times Pn/PCH
 };
 
 // A fraction bar from x1 to x2 at y.
@@ -136,7 +138,7 @@ constexpr Bar kBars[] = {
 // The bars of a bracket term (XLH/100, 1/5, Pn/PCH), from its origin.
 constexpr Bar kBracketBars[] = {{30, 82, 10}, {104, 124, 10}, {162, 222, 10}};
 
-// A label whose text the calculation writes.
+// A label that shows one text of the filled-in formula.
 struct ValueLabel {
     QLabel* TForm1::*member;
     const char* name;
@@ -145,27 +147,40 @@ struct ValueLabel {
     int width;
     Qt::Alignment alignment;
     Look look;
+    const QString& (*shows)(const sheets::PatternBFormula&);
 };
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
+using Formula = sheets::PatternBFormula;
+constexpr auto order = [](const Formula& f) -> const QString& { return f.order; };
+constexpr auto za = [](const Formula& f) -> const QString& { return f.za.read; };
+constexpr auto xlh = [](const Formula& f) -> const QString& { return f.xlh.read; };
+constexpr auto pn = [](const Formula& f) -> const QString& { return f.pn.read; };
+constexpr auto pch = [](const Formula& f) -> const QString& { return f.pch.read; };
+
+// The screen shows every input as read.
 constexpr ValueLabel kValueLabels[] = {
-    {&TForm1::Label180, "Label180", kNumerator.x + 16, kNumerator.y, 14, kCentred, Look::formula},
-    {&TForm1::Label181, "Label181", kNumerator.x + 30, kNumerator.y - 11, 52, kCentred, Look::formula},
-    {&TForm1::Label188, "Label188", kNumerator.x + 162, kNumerator.y - 11, 60, kCentred, Look::formula},
-    {&TForm1::Label187, "Label187", kNumerator.x + 162, kNumerator.y + 12, 60, kCentred, Look::formula},
-    {&TForm1::Label216, "Label216", kSystemTerm.x, kSystemTerm.y, 14, kCentred, Look::formula},
-    {&TForm1::Label198, "Label198", kSystemTerm.x + 14, kSystemTerm.y - 11, 52, kCentred, Look::formula},
-    {&TForm1::Label190, "Label190", kDenominator.x + 16, kDenominator.y, 14, kCentred, Look::formula},
-    {&TForm1::Label191, "Label191", kDenominator.x + 30, kDenominator.y - 11, 52, kCentred, Look::formula},
-    {&TForm1::Label196, "Label196", kDenominator.x + 162, kDenominator.y - 11, 60, kCentred, Look::formula},
-    {&TForm1::Label197, "Label197", kDenominator.x + 162, kDenominator.y + 12, 60, kCentred, Look::formula},
-    {&TForm1::Label203, "Label203", kMainBarRight + 24, kMainRow, 90, kLeft, Look::formula},
-    {&TForm1::Label134, "Label134", 64, kResultRow, 82, kRight, Look::result},
-    {&TForm1::Label131, "Label131", 172, kResultRow, 82, kLeft, Look::result},
-    {&TForm1::Label206, "Label206", 68, kAnswerRow, 82, kRight, Look::answerSymbol},
+    {&TForm1::Label180, "Label180", kNumerator.x + 16, kNumerator.y, 14, kCentred, Look::formula, order},
+    {&TForm1::Label181, "Label181", kNumerator.x + 30, kNumerator.y - 11, 52, kCentred, Look::formula, xlh},
+    {&TForm1::Label188, "Label188", kNumerator.x + 162, kNumerator.y - 11, 60, kCentred, Look::formula, pn},
+    {&TForm1::Label187, "Label187", kNumerator.x + 162, kNumerator.y + 12, 60, kCentred, Look::formula, pch},
+    {&TForm1::Label216, "Label216", kSystemTerm.x, kSystemTerm.y, 14, kCentred, Look::formula, order},
+    {&TForm1::Label198, "Label198", kSystemTerm.x + 14, kSystemTerm.y - 11, 52, kCentred, Look::formula, za},
+    {&TForm1::Label190, "Label190", kDenominator.x + 16, kDenominator.y, 14, kCentred, Look::formula, order},
+    {&TForm1::Label191, "Label191", kDenominator.x + 30, kDenominator.y - 11, 52, kCentred, Look::formula, xlh},
+    {&TForm1::Label196, "Label196", kDenominator.x + 162, kDenominator.y - 11, 60, kCentred, Look::formula, pn},
+    {&TForm1::Label197, "Label197", kDenominator.x + 162, kDenominator.y + 12, 60, kCentred, Look::formula, pch},
+    {&TForm1::Label203, "Label203", kMainBarRight + 24, kMainRow, 90, kLeft, Look::formula,
+     [](const Formula& f) -> const QString& { return f.in; }},
+    {&TForm1::Label134, "Label134", 64, kResultRow, 82, kRight, Look::result,
+     [](const Formula& f) -> const QString& { return f.ratio; }},
+    {&TForm1::Label131, "Label131", 172, kResultRow, 82, kLeft, Look::result,
+     [](const Formula& f) -> const QString& { return f.inAgain; }},
+    {&TForm1::Label206, "Label206", 68, kAnswerRow, 82, kRight, Look::answerSymbol,
+     [](const Formula& f) -> const QString& { return f.reduced; }},
 };
 
 QLabel* textLabel(QWidget* parent, const QString& text, int x, int y, Look look) {
@@ -247,46 +262,56 @@ const QImage& TForm1::Image10() const {
     return generalFormula_;
 }
 
+void TForm1::showPatternBFormula() {
+    for (const ValueLabel& v : kValueLabels) (this->*v.member)->setText(v.shows(patternBFormula));
+}
+
 void TForm1::Button13Click() {
     const bool hyouji57 = CheckBox6->isChecked();
     const auto cell = [this](int i, int row) { return StringGrid4->cell(colFirstOrder + i, row); };
     const auto setCell = [this](int i, int row, const QString& text) {
         StringGrid4->setCell(colFirstOrder + i, row, text);
     };
+    // The run writes the formula in place; the labels show what it wrote,
+    // however the run ends.
+    sheets::PatternBFormula& formula = patternBFormula;
+    struct ShowOnExit {
+        TForm1* form;
+        ~ShowOnExit() { form->showPatternBFormula(); }
+    } show{this};
 
     int completed = 0;         // orders whose rows 1 and 3 are written
-    bool order5Shown = false;  // the result labels of the 5th order are written
+    bool order5Shown = false;  // the results of the 5th order are written
     try {
         for (int i = 0; i < orderCount; ++i) {
             const int n = kOrders[i];
-            if (n == 5) {
-                const QString order = platform::formatFloat(QStringLiteral("#,##0"), n);
-                for (QLabel* l : {Label180, Label190, Label216}) l->setText(order);
-            }
+            if (n == 5) formula.order = platform::formatFloat(QStringLiteral("#,##0"), n);
 
-            // Each input shows as read ("0" for an empty one), then is converted.
-            const auto input = [](const QString& text, std::initializer_list<QLabel*> labels) {
-                for (QLabel* l : labels) l->setText(patternBInputShown(text));
-                return patternBInput(text);
+            // Each input is kept as typed and as read ("0" for an empty one),
+            // then converted.
+            const auto input = [](const QString& typed, sheets::PatternBInput& kept) {
+                kept = {typed, patternBInputShown(typed)};
+                return patternBInput(typed);
             };
             PatternBValues values;
-            values.za = input(Edit11->text(), {Label198});
-            values.xlh = input(Edit12->text(), {Label181, Label191});
+            values.za = input(Edit11->text(), formula.za);
+            values.xlh = input(Edit12->text(), formula.xlh);
             values.pn =
-                input(pattern() == sheets::Pattern::A ? Edit14->text() : QStringLiteral("10000"), {Label188, Label196});
-            values.pch = input(Edit13->text(), {Label187, Label197});
+                input(pattern() == sheets::Pattern::A ? Edit14->text() : QString::fromUtf16(texts::kBaseCapacity),
+                      formula.pn);
+            values.pch = input(Edit13->text(), formula.pch);
 
             const QString inText = cell(i, rowSono1In);
-            if (n == 5) Label203->setText(inText);
+            if (n == 5) formula.in = inText;
             const double in = patternBInput(platform::removeThousands(inText));
 
             const PatternBReduction reduction = reducePatternB(n, values, in);
             const double ratio = reduction.ratio;
             const double reduced = reduction.reduced;
             if (n == 5) {
-                Label131->setText(Label203->text());
-                Label134->setText(blankIfZero(platform::formatFloat(QStringLiteral("#,##0.###"), ratio)));
-                Label206->setText(blankIfZero(platform::formatFloat(QStringLiteral("#,##0"), reduced)));
+                formula.inAgain = formula.in;
+                formula.ratio = blankIfZero(platform::formatFloat(QStringLiteral("#,##0.###"), ratio));
+                formula.reduced = blankIfZero(platform::formatFloat(QStringLiteral("#,##0"), reduced));
                 order5Shown = true;
             }
 
@@ -313,7 +338,7 @@ void TForm1::Button13Click() {
             setCell(i, rowTaisakuYouhi, QString());
         }
         if (!order5Shown) {
-            for (QLabel* l : {Label131, Label134, Label203, Label206}) l->clear();
+            for (QString* text : {&formula.in, &formula.inAgain, &formula.ratio, &formula.reduced}) text->clear();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/textfile.h"
+#include "printing/shared_texts.h"
 #include "printing/sheet_header.h"
 
 #include <optional>
@@ -172,14 +173,10 @@ constexpr FixedText footNotes[] = {
 };
 
 constexpr FixedText totalsLabels[] = {
-    {2438, 2908, u"⑧ =Σ⑦　　　　　　　　合計 P0"},
-    {2438, 2984, u"⑧'=⑧×0.9 （ⅠかつⅢに該当する場合）"},
-    {2438, 3060, u"限度値 [kVA]"},
-    {2438, 3134, u"第2ステップの検討要否判定"},
-    {3988, 2908, u"⑫　　合計 In"},
-    {3988, 2984, u"⑬=⑫×β"},
-    {3988, 3060, u"⑭=⑬×γn"},
-    {3988, 3134, u"対策要否判定"},
+    {2438, 2908, sheets::texts::kTotalsSumPage}, {2438, 2984, sheets::texts::kTotalsReduced},
+    {2438, 3060, sheets::texts::kTotalsLimit},   {2438, 3134, sheets::texts::kTotalsSecondStep},
+    {3988, 2908, sheets::texts::kTotalsIn},      {3988, 2984, sheets::texts::kTotalsInBeta},
+    {3988, 3060, sheets::texts::kTotalsInGamma}, {3988, 3134, sheets::texts::kTotalsVerdict},
 };
 
 constexpr FixedText upperLimitLabels[] = {

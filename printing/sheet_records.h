@@ -89,4 +89,26 @@ struct CircuitData {
     QString load2;     // Edit25: load capacity on the No.2 transformer of the 12-pulse case
 };
 
+// One input of pattern B's formula: the text as typed into its entry field,
+// and as the calculation read it ("0" for an empty text or a single space).
+struct PatternBInput {
+    QString typed;
+    QString read;
+};
+
+// Pattern B's formula filled in with the numbers of the 5th order. The
+// calculation writes it; the screen shows the inputs as read, the page and the
+// workbook as typed. None is converted.
+struct PatternBFormula {
+    QString order;      // the order worked, as shown in the formula's three places
+    PatternBInput za;   // Edit11: system impedance [%]
+    PatternBInput xlh;  // Edit12: series reactor [%]
+    PatternBInput pn;   // base capacity [kVA]: "10000", or Edit14 while pattern A is shown
+    PatternBInput pch;  // Edit13: capacitor [kvar]
+    QString in;         // In of the 5th order as the result table holds it, beside the fraction
+    QString inAgain;    // the same In, in the first result line
+    QString ratio;      // the share of In that flows out; empty for zero
+    QString reduced;    // In' of the 5th order [mA]; empty for zero
+};
+
 }  // namespace sheets

@@ -59,17 +59,17 @@ struct PrintedPage {
 
 class PageBTest : public DetailTest {
 protected:
-    // The three inputs and the four captions of the pattern-B calculation.
+    // The three inputs as typed and the four results of the pattern-B calculation.
     void setTexts(const char* reactor, const char* capacitor, const char* impedance, const char* current,
                   const char* ratio, const char* currentAgain, const char* reduced) {
         TForm1& f = *Form1;
         f.Edit12->setText(QString::fromUtf8(reactor));
         f.Edit13->setText(QString::fromUtf8(capacitor));
         f.Edit11->setText(QString::fromUtf8(impedance));
-        f.Label203->setText(QString::fromUtf8(current));
-        f.Label134->setText(QString::fromUtf8(ratio));
-        f.Label131->setText(QString::fromUtf8(currentAgain));
-        f.Label206->setText(QString::fromUtf8(reduced));
+        f.patternBFormula.in = QString::fromUtf8(current);
+        f.patternBFormula.ratio = QString::fromUtf8(ratio);
+        f.patternBFormula.inAgain = QString::fromUtf8(currentAgain);
+        f.patternBFormula.reduced = QString::fromUtf8(reduced);
     }
     // The page drawn by its step on page 2 of a 600-dpi job on this paper.
     PrintedPage print(QPageSize::PageSizeId paper, const QString& file = QString()) {
@@ -251,13 +251,13 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
                 f.Edit11->setText(v);
                 break;
             case Ratio:
-                f.Label134->setText(v);
+                f.patternBFormula.ratio = v;
                 break;
             case CurrentAgain:
-                f.Label131->setText(v);
+                f.patternBFormula.inAgain = v;
                 break;
             case Reduced:
-                f.Label206->setText(v);
+                f.patternBFormula.reduced = v;
                 break;
         }
         const PrintedPage page = print(QPageSize::A4);
@@ -288,6 +288,33 @@ TEST_F(PageBTest, EmptyValuesLeaveTheirPlaceBlank) {
     for (const CanvasElement& e : page.texts()) EXPECT_FALSE(e.text.isEmpty());
     EXPECT_EQ(page.textsAt(2828), strings({"In'＝", "                                                ×"}));
     EXPECT_EQ(page.xsOf("10000"_q, 2640), std::vector<int>{5308});
+}
+
+TEST_F(PageBTest, InputsStandAsTypedWhereTheScreenShowsThemAsRead) {
+    // An empty impedance and a reactor of one blank read as zero: the screen
+    // shows "0", the page what was typed.
+    TForm1& f = *Form1;
+    f.StringGrid4->setCell(1, 0, "200.0"_q);
+    f.StringGrid4->setCell(1, 2, "175.0"_q);
+    f.Edit11->setText(QString());
+    f.Edit12->setText(" "_q);
+    f.Edit13->setText("160"_q);
+    f.Button18Click();
+    ASSERT_EQ(f.Label198->text(), "0"_q);
+    ASSERT_EQ(f.Label181->text(), "0"_q);
+    const PrintedPage page = print(QPageSize::A4);
+    for (const CanvasElement& e : page.texts()) EXPECT_NE(e.text, "0"_q) << e;
+    EXPECT_EQ(page.xsOf(" "_q, 2640), std::vector<int>{4525});
+    EXPECT_EQ(page.xsOf(" "_q, 2890), std::vector<int>{4525});
+    EXPECT_EQ(page.xsOf("160"_q, 2760), std::vector<int>{5350});
+
+    // An input changed after the calculation is printed as it now stands.
+    {
+        QSignalBlocker quiet(f.Edit13);
+        f.Edit13->setText("50"_q);
+    }
+    ASSERT_EQ(f.Label187->text(), "160"_q);
+    EXPECT_EQ(print(QPageSize::A4).xsOf("50"_q, 2760), std::vector<int>{5371});
 }
 
 TEST_F(PageBTest, NeitherTheTransformerNorTheConfigurationChangesThePage) {

@@ -492,10 +492,10 @@ TEST_F(Sheet2WorksheetTest, PatternAWritesOnlyItsMethodLineInTheDetailPane) {
 
 TEST_F(Sheet2WorksheetTest, PatternBFormulaWithTheNumbersOfTheFifthOrder) {
     configure(Pattern::B, Configuration::HvL1C1);
-    form.Label203->setText(q("1351.3"));
-    form.Label131->setText(q("1351.3"));
-    form.Label134->setText(q("0.123"));
-    form.Label206->setText(q("1,166"));
+    form.patternBFormula.in = q("1351.3");
+    form.patternBFormula.inAgain = q("1351.3");
+    form.patternBFormula.ratio = q("0.123");
+    form.patternBFormula.reduced = q("1,166");
     ReadWorkbook read = build();
 
     const Values expected = values({
@@ -587,10 +587,25 @@ TEST_F(Sheet2WorksheetTest, PatternBFormulaWithTheNumbersOfTheFifthOrder) {
     EXPECT_FALSE(merges.contains(QStringLiteral("O28:X28")));
 
     // Empty captions leave the fixed pieces of the ratio line.
-    form.Label131->clear();
-    form.Label134->clear();
+    form.patternBFormula.inAgain.clear();
+    form.patternBFormula.ratio.clear();
     read = build();
     EXPECT_EQ(read.value(sheet2, "R33"), q("   ×　   (mA)"));
+}
+
+TEST_F(Sheet2WorksheetTest, PatternBInputsStandAsTypedWhereTheScreenShowsThemAsRead) {
+    configure(Pattern::B, Configuration::HvL1C1);
+    form.Edit11->clear();
+    form.Edit13->setText(q(" "));
+    form.Button13Click();
+    ASSERT_EQ(form.Label198->text(), q("0"));
+    ASSERT_EQ(form.Label187->text(), q("0"));
+    const ReadWorkbook read = build();
+    EXPECT_EQ(read.value(sheet2, "P29"), QString());
+    // The blank stays the text it was.
+    EXPECT_EQ(read.value(sheet2, "X26"), q(" "));
+    EXPECT_EQ(read.value(sheet2, "X30"), q(" "));
+    EXPECT_EQ(read.value(sheet2, "T25"), q("6"));
 }
 
 TEST_F(Sheet2WorksheetTest, InOfTheFifthOrderIsANumberWithOneDecimalOrTheTextAsItStands) {
@@ -609,7 +624,7 @@ TEST_F(Sheet2WorksheetTest, InOfTheFifthOrderIsANumberWithOneDecimalOrTheTextAsI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        form.Label203->setText(q(c.caption));
+        form.patternBFormula.in = q(c.caption);
         const ReadWorkbook read = build();
         EXPECT_EQ(read.value(sheet2, "Z27"), q(c.value));
         if (*c.type) {

@@ -33,9 +33,14 @@ protected:
         const TForm1& f = *Form1;
         return {f.Label203->text(), f.Label131->text(), f.Label134->text(), f.Label206->text()};
     }
+    // The results of an earlier run, as the labels show them.
     void setResultLabels(const QString& text) {
-        const TForm1& f = *Form1;
-        for (QLabel* l : {f.Label203, f.Label131, f.Label134, f.Label206}) l->setText(text);
+        TForm1& f = *Form1;
+        for (QString* result :
+             {&f.patternBFormula.in, &f.patternBFormula.inAgain, &f.patternBFormula.ratio, &f.patternBFormula.reduced})
+            *result = text;
+        f.showPatternBFormula();
+        ASSERT_EQ(resultLabels(), std::vector<QString>(4, text));
     }
 };
 
