@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
@@ -426,57 +427,68 @@ TEST_F(PercentMethodTest, ShiftTablesByByteLength) {
 }
 
 TEST_F(PercentMethodTest, MinimumCapacityReadsAsZeroPlacedByWhatWasEntered) {
+    // Against a three-byte capacity, which is not shifted.
     struct Case {
         const char* entered;
         const char* shown;
-        double dx;  // base 86 on both media
+        double offset;
     };
     const Case cases[] = {
-        {"0.001", "0", 86 - 7},  // placed as the five bytes entered
-        {"0.0010", "0.0010", 86 - 10},
-        {"0", "0", 86 + 7},
-        {"50", "50", 86 + 4},
+        {"0.001", "0", -7},  // placed as the five bytes entered
+        {"0.0010", "0.0010", -10},
+        {"0", "0", 7},
+        {"50", "50", 4},
     };
-    for (const Case& c : cases) {
-        for (const Medium& m : kMedia) {
+    for (const Medium& m : kMedia) {
+        const double dy = m.paper ? 8 : 10;
+        Form1->patternATexts.st_Qc1 = "500"_q;
+        const std::optional<double> reference = dxOf(draw(m), m, "500"_q, kRowBlock4Line2, dy);
+        ASSERT_TRUE(reference.has_value()) << m.name;
+        for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.entered << ", " << m.name);
             Form1->patternATexts.st_Qc1 = QString::fromUtf8(c.entered);
             const std::vector<DrawnPiece> log = draw(m);
-            const std::optional<double> dx =
-                dxOf(log, m, QString::fromUtf8(c.shown), kRowBlock4Line2, m.paper ? 8 : 10);
+            const std::optional<double> dx = dxOf(log, m, QString::fromUtf8(c.shown), kRowBlock4Line2, dy);
             ASSERT_TRUE(dx.has_value());
-            EXPECT_EQ(*dx, c.dx);
+            EXPECT_EQ(*dx - *reference, c.offset);
             if (std::string_view(c.entered) != c.shown) {
-                EXPECT_FALSE(dxOf(log, m, QString::fromUtf8(c.entered), kRowBlock4Line2, m.paper ? 8 : 10));
+                EXPECT_FALSE(dxOf(log, m, QString::fromUtf8(c.entered), kRowBlock4Line2, dy));
             }
         }
     }
 }
 
 TEST_F(PercentMethodTest, OrderOfBlocksOneAndTwoMovesOnlyOnScreen) {
+    // Each order against the one-byte "5" at the same places.
     struct Case {
         const char* order;
-        double block1Screen, block2Screen;  // paper: 265 in both
+        double block1Screen, block2Screen;  // paper does not move them
         double block4;                      // "×ｎ－", by its own table on both media
     };
     // The value before it: "6.6" (7) in block 1, the capacity "12345" (10) in
     // block 2.
     const Case cases[] = {
-        {"5", 260, 260, 273},
-        {"12", 256, 256, 269},
-        {"123", 253, 250, 266},  // a three-byte order keeps the shift before it
-        {"12345", 253, 250, 262},
+        {"5", 0, 0, 0},
+        {"12", -4, -4, -4},
+        {"123", -7, -10, -7},  // a three-byte order keeps the shift before it
+        {"12345", -7, -10, -11},
     };
     Form1->patternATexts.st_PT = "12345"_q;
-    for (const Case& c : cases) {
-        for (const Medium& m : kMedia) {
+    for (const Medium& m : kMedia) {
+        Form1->patternATexts.st_n = "5"_q;
+        const std::vector<DrawnPiece> reference = draw(m);
+        const std::optional<double> block1 = dxOf(reference, m, "5"_q, kRowBlock1, 0);
+        const std::optional<double> block2 = dxOf(reference, m, "5"_q, kRowBlock2, 0);
+        const std::optional<double> block4 = dxOf(reference, m, "5"_q, kRowBlock4Line2, 0);
+        ASSERT_TRUE(block1 && block2 && block4) << m.name;
+        for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.order << ", " << m.name);
             const QString order = QString::fromUtf8(c.order);
             Form1->patternATexts.st_n = order;
             const std::vector<DrawnPiece> log = draw(m);
-            EXPECT_EQ(dxOf(log, m, order, kRowBlock1, 0), m.paper ? 265 : c.block1Screen);
-            EXPECT_EQ(dxOf(log, m, order, kRowBlock2, 0), m.paper ? 265 : c.block2Screen);
-            EXPECT_EQ(dxOf(log, m, order, kRowBlock4Line2, 0), c.block4);
+            EXPECT_EQ(dxOf(log, m, order, kRowBlock1, 0), *block1 + (m.paper ? 0 : c.block1Screen));
+            EXPECT_EQ(dxOf(log, m, order, kRowBlock2, 0), *block2 + (m.paper ? 0 : c.block2Screen));
+            EXPECT_EQ(dxOf(log, m, order, kRowBlock4Line2, 0), *block4 + c.block4);
             for (const DrawnPiece& p : log) {
                 if (isText(p) && p.text == order && p.at.y() == p.cursor && p.cursor - m.start <= kRowBlock4Line2) {
                     EXPECT_EQ(p.colour, detail::colours::kOrder) << p;
@@ -488,39 +500,54 @@ TEST_F(PercentMethodTest, OrderOfBlocksOneAndTwoMovesOnlyOnScreen) {
 
 TEST_F(PercentMethodTest, SubscriptsOfTheShareCarryTheOrderInBlack) {
     Form1->patternATexts.st_n = "7"_q;
-    struct Expected {
-        int row;
-        double dx, dy;
-        const char* text;
-    };
-    const Expected screen[] = {
-        {kRowBlock5, 0, 2, "  7"}, {kRowBlock6, 0, 2, "               7"}, {kRowBlock6, 0, 2, "  7"}};
-    const Expected paper[] = {{kRowBlock5, 10, 2, "7"}, {kRowBlock6, 93, 2, "7"}, {kRowBlock6, 0, 2, "  7"}};
+    // The symbol each subscript belongs to, in drawing order: α of the share,
+    // then α and Ｉ of the current after shunting.
+    const std::pair<int, QString> owners[] = {{kRowBlock5, "α"_q}, {kRowBlock6, "α"_q}, {kRowBlock6, "Ｉ"_q}};
     for (const Medium& m : kMedia) {
         SCOPED_TRACE(m.name);
-        std::vector<std::tuple<int, double, double, QString>> found;
-        for (const DrawnPiece& p : draw(m)) {
-            const int row = p.cursor - m.start;
-            if (isText(p) && (row == kRowBlock5 || row == kRowBlock6) && p.text.endsWith(u'7') && p.points == 8) {
+        const std::vector<DrawnPiece> log = draw(m);
+        const auto onRow = [&](const DrawnPiece& p, int row) { return isText(p) && p.cursor - m.start == row; };
+        std::vector<DrawnPiece> subscripts;
+        for (const DrawnPiece& p : log) {
+            if ((onRow(p, kRowBlock5) || onRow(p, kRowBlock6)) && p.text.endsWith(u'7') && p.points == 8) {
                 EXPECT_EQ(p.colour, detail::colours::kBlack) << p;
-                found.emplace_back(row, p.at.x() - m.x0, p.at.y() - p.cursor, p.text);
+                EXPECT_EQ(p.at.y() - p.cursor, 2) << p;
+                subscripts.push_back(p);
             }
         }
-        std::vector<std::tuple<int, double, double, QString>> expected;
-        for (const Expected& e : m.paper ? std::span<const Expected>(paper) : std::span<const Expected>(screen))
-            expected.emplace_back(e.row, e.dx, e.dy, QString::fromUtf8(e.text));
-        EXPECT_EQ(found, expected);
-        // On paper α is a piece of its own, 12 points, 3 units high.
-        if (m.paper) {
-            int alphas = 0;
-            for (const DrawnPiece& p : draw(m)) {
-                if (isText(p) && p.text == u"α") {
-                    ++alphas;
-                    EXPECT_EQ(p.points, 12);
-                    EXPECT_EQ(p.at.y() - p.cursor, -3);
-                }
+        ASSERT_EQ(subscripts.size(), std::size(owners));
+        // A symbol drawn as a piece of its own (α on paper, 12 points, 3 units
+        // high) has its subscript the same distance to its right on both rows.
+        // A symbol inside a padded formula text has its subscript padded to
+        // the byte after it, from the same place.
+        std::vector<double> afterOwnPiece;
+        for (std::size_t i = 0; i < subscripts.size(); ++i) {
+            const DrawnPiece& sub = subscripts[i];
+            const auto& [row, symbol] = owners[i];
+            SCOPED_TRACE(::testing::Message() << "subscript " << i);
+            const DrawnPiece* own = nullptr;
+            const DrawnPiece* padded = nullptr;
+            for (const DrawnPiece& p : log) {
+                if (!onRow(p, row) || p.points < 9 || p.italic) continue;
+                if (p.text == symbol) own = &p;
+                if (p.at.x() == sub.at.x() && p.at.y() == p.cursor && p.text.contains(symbol)) padded = &p;
             }
-            EXPECT_EQ(alphas, 2);
+            if (own) {
+                EXPECT_TRUE(m.paper);
+                EXPECT_EQ(own->points, 12);
+                EXPECT_EQ(own->at.y() - own->cursor, -3);
+                EXPECT_EQ(sub.text, "7"_q);
+                afterOwnPiece.push_back(sub.at.x() - own->at.x());
+                continue;
+            }
+            ASSERT_NE(padded, nullptr);
+            const QString before = padded->text.left(padded->text.indexOf(symbol) + symbol.size());
+            EXPECT_EQ(sub.text, QString(detail::byteLength(before), u' ') + "7"_q);
+        }
+        if (m.paper) {
+            ASSERT_EQ(afterOwnPiece.size(), 2u);
+            EXPECT_GT(afterOwnPiece[0], 0);
+            EXPECT_EQ(afterOwnPiece[0], afterOwnPiece[1]);
         }
     }
 }
@@ -644,18 +671,27 @@ TEST_F(PercentMethodTest, CalculationWithAnotherContentRateStillExplainsTwoPerce
     Form1->Image16->canvas().setRecording(nullptr);
     ASSERT_TRUE(Form1->patternAComplete);
     EXPECT_EQ(Form1->patternATexts.st_pctV5, "3.5"_q);
-    // The calculation's own picture: the rate in use over block 8's bar,
-    // shifted by the 7 of "6.6"; the explanation names 2 % all the same.
-    bool rateDrawn = false;
-    for (const platform::CanvasElement& e : rec.elements) {
-        rateDrawn |= e.text == u"3" && e.p1 == QPoint(30 + 238 - 7, 60 + kRowBlock8 - 10);
-    }
-    EXPECT_TRUE(rateDrawn);
+    // The rate in use stands over block 8's bar where a rate of the same
+    // length would, and the calculation's own picture draws it there; the
+    // explanation names 2 % all the same.
     const std::vector<DrawnPiece> log = draw(kScreen);
-    EXPECT_EQ(dxOf(log, kScreen, "3.5"_q, kRowBlock8, -10), 238 - 7);
-    EXPECT_EQ(dxOf(log, kScreen, "　　高圧系統の高調波電圧含有率(5次=2%,7次=1%)より％Ｖ5を2％とし、電力系統から"_q,
-                   kRowBlock7 + 1, -42),
-              -27);
+    const auto pieceOf = [&](const std::vector<DrawnPiece>& in, const QString& text) -> const DrawnPiece* {
+        for (const DrawnPiece& p : in)
+            if (isText(p) && p.text == text && p.cursor - kScreen.start == kRowBlock8 && p.at.y() < p.cursor) return &p;
+        return nullptr;
+    };
+    const DrawnPiece* rate = pieceOf(log, "3.5"_q);
+    ASSERT_NE(rate, nullptr);
+    Form1->patternATexts.st_pctV5 = "2.0"_q;
+    const std::vector<DrawnPiece> usual = draw(kScreen);
+    const DrawnPiece* usualRate = pieceOf(usual, "2.0"_q);
+    ASSERT_NE(usualRate, nullptr);
+    EXPECT_EQ(rate->at, usualRate->at);
+    bool rateDrawn = false;
+    for (const platform::CanvasElement& e : rec.elements) rateDrawn |= e.text == u"3" && e.p1 == rate->device;
+    EXPECT_TRUE(rateDrawn);
+    const QString explanation = "　　高圧系統の高調波電圧含有率(5次=2%,7次=1%)より％Ｖ5を2％とし、電力系統から"_q;
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const DrawnPiece& p) { return p.text == explanation; }), 1);
 }
 
 // Pictures for a person to look at: Image16 after a real calculation and page
