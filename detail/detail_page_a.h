@@ -21,6 +21,8 @@ struct PatternAWorkings : PatternATexts {
     // The low-voltage configuration is worked by the percent method, every
     // other by the ohm method.
     bool percentMethod() const { return configuration == sheets::Configuration::LvL1C1; }
+
+    bool operator==(const PatternAWorkings&) const = default;
 };
 
 // The whole page on one medium.

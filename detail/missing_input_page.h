@@ -39,6 +39,8 @@ struct EntryFields {
     bool panel65Shown = false;  // the power transformer
     bool panel86Shown = false;  // the No.2 capacitor
     bool panel93Shown = false;  // the No.2 reactor
+
+    bool operator==(const EntryFields&) const = default;
 };
 
 // Draws the page on a picture's canvas that its step has just cleared white

@@ -20,6 +20,8 @@ struct PatternATexts {
     QString st_n, st_In, st_Zs, st_ZLC51, st_ZLC52, st_ZLC, st_α, st_I5, st_V5, st_pctV5, st_II5, st_III5;
     // The percent method (low-voltage configuration only).
     QString st_pctZs5, st_pctZT5, st_pctZST5, st_pctZLC5, st_pctα, st_pctI5, st_pctZTLC5, st_pctII5, st_pctIII5;
+
+    bool operator==(const PatternATexts&) const = default;
 };
 
 }  // namespace detail

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -591,6 +592,10 @@ private:
     QPushButton* stepButton(const char* name, const QString& caption, std::function<void()> step);
 
     QWidget* client_;
+    // The last drawings of the sheet-2 pictures (made with the first drawing).
+    struct LastDrawings;
+    std::shared_ptr<LastDrawings> lastDrawings_;
+    LastDrawings& lastDrawings();
     mutable QImage circuitB_;        // Image9, once drawn
     mutable QImage generalFormula_;  // Image10, once drawn
     bool firstActivationDone_ = false;

@@ -4,6 +4,8 @@
 // its calculation. Each fills the record its drawing reads and hands it over.
 #include "mainwindow/BREVALD.h"
 
+#include "detail/detail_page_a.h"
+#include "detail/missing_input_page.h"
 #include "detail/page_b.h"
 #include "mainwindow/drawing_records.h"
 #include "mainwindow/page_records.h"
@@ -26,6 +28,26 @@ detail::DetailDrawing paneDrawing(TForm1& f, detail::Origin origin) {
 
 }  // namespace
 
+// The sheet-2 pictures are drawn again by several steps of one command (a
+// view, its calculation, opening a project) from the same inputs: each is
+// drawn once, the others find it drawn.
+struct TForm1::LastDrawings {
+    using Diagram = std::pair<diagrams::Configuration, diagrams::Pattern>;
+    platform::LastDrawing<Diagram> image2, image14;
+    struct DetailPage {
+        int tag = 0;  // Button29Tag: 1 draws the missing-input page
+        detail::EntryFields fields;
+        detail::PatternAWorkings workings;
+        bool operator==(const DetailPage&) const = default;
+    };
+    platform::LastDrawing<DetailPage> image16;
+};
+
+TForm1::LastDrawings& TForm1::lastDrawings() {
+    if (!lastDrawings_) lastDrawings_ = std::make_shared<LastDrawings>();
+    return *lastDrawings_;
+}
+
 // --- the single-line diagram and the equivalent circuit ------------------------
 
 void TForm1::buildDiagrams() {
@@ -40,20 +62,27 @@ void TForm1::buildDiagrams() {
 }
 
 void TForm1::Button23Click() {
-    clearPicture(Image2);
-    diagrams::drawSingleLineScreen(Image2->canvas(), diagramConfiguration(*this), diagramPattern(*this));
+    const diagrams::Configuration c = diagramConfiguration(*this);
+    const diagrams::Pattern p = diagramPattern(*this);
+    lastDrawings().image2.draw(*Image2, {c, p}, [&] {
+        clearPicture(Image2);
+        diagrams::drawSingleLineScreen(Image2->canvas(), c, p);
+    });
 }
 
 void TForm1::Button25Click() {
-    clearPicture(Image14);
-    if (diagramPattern(*this) == diagrams::Pattern::B) {
-        diagrams::drawPatternBScreen(Image14->canvas());
-        return;
-    }
-    // In the 12-pulse case the 12-pulse panel covers the picture: it stays white.
     const diagrams::Configuration c = diagramConfiguration(*this);
-    if (c == diagrams::Configuration::None) return;
-    diagrams::drawPatternAScreen(Image14->canvas(), c);
+    const diagrams::Pattern p = diagramPattern(*this);
+    lastDrawings().image14.draw(*Image14, {c, p}, [&] {
+        clearPicture(Image14);
+        if (p == diagrams::Pattern::B) {
+            diagrams::drawPatternBScreen(Image14->canvas());
+            return;
+        }
+        // In the 12-pulse case the 12-pulse panel covers the picture: it stays white.
+        if (c == diagrams::Configuration::None) return;
+        diagrams::drawPatternAScreen(Image14->canvas(), c);
+    });
 }
 
 void TForm1::Button24Click() {
@@ -98,13 +127,21 @@ const QImage& TForm1::Image9() const {
 }
 
 void TForm1::Button29Click() {
-    clearPicture(Image16);
-    if (Button29Tag == 1) {
-        detail::drawMissingInputPage(Image16->canvas(), entryFields(*this), detail::MissingInputs::DetailPage);
-        return;
-    }
-    detail::DetailDrawing d = detail::screenDrawing(Image16, detail::kPageAScreen);
-    detail::drawDetailPageA(d, patternAWorkings(*this));
+    LastDrawings::DetailPage inputs;
+    inputs.tag = Button29Tag == 1 ? 1 : 0;
+    if (inputs.tag == 1)
+        inputs.fields = entryFields(*this);
+    else
+        inputs.workings = patternAWorkings(*this);
+    lastDrawings().image16.draw(*Image16, inputs, [&] {
+        clearPicture(Image16);
+        if (inputs.tag == 1) {
+            detail::drawMissingInputPage(Image16->canvas(), inputs.fields, detail::MissingInputs::DetailPage);
+            return;
+        }
+        detail::DetailDrawing d = detail::screenDrawing(Image16, detail::kPageAScreen);
+        detail::drawDetailPageA(d, inputs.workings);
+    });
 }
 
 void TForm1::Button52Click() {

@@ -118,6 +118,38 @@ public:
     // Also hands every element to a recording (nullptr stops), so tests can
     // read what a drawing routine painted on a picture or a page.
     void setRecording(Recording* recording) { recording_ = recording; }
+    Recording* recording() const { return recording_; }
+
+    // All that a drawing starts from and leaves behind: the font, the pen,
+    // the brush and the pen position.
+    struct State {
+        QString face;
+        int points = 0;
+        QColor fontColour;
+        bool bold = false;
+        bool italic = false;
+        int penWidth = 0;
+        QColor penColour;
+        QColor brushColour;
+        BrushStyle brushStyle = BrushStyle::Solid;
+        QPoint penPos;
+        bool operator==(const State&) const = default;
+    };
+    State state() const {
+        return {face_, points_, fontColour_, bold_, italic_, penWidth_, penColour_, brushColour_, brushStyle_, penPos_};
+    }
+    void setState(const State& s) {
+        face_ = s.face;
+        points_ = s.points;
+        fontColour_ = s.fontColour;
+        bold_ = s.bold;
+        italic_ = s.italic;
+        penWidth_ = s.penWidth;
+        penColour_ = s.penColour;
+        brushColour_ = s.brushColour;
+        brushStyle_ = s.brushStyle;
+        penPos_ = s.penPos;
+    }
     // The surface's dots per inch (96 while there is none).
     QSize dpi() const;
 

@@ -18,6 +18,7 @@ void Picture::Surface::draw(const CanvasElement& element) {
     // painted over: only the box and what follows it are kept.
     if (picture_->coversWhole(element)) picture_->pending_.clear();
     picture_->pending_.push_back(element);
+    ++picture_->drawCount_;
     picture_->update();
 }
 

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,8 @@ public:
 
     Canvas& canvas() { return canvas_; }  // draws into the image, 96 dpi
     const QImage& image() const;          // the picture as drawn so far
+    // How many elements have been drawn on the picture since it was made.
+    unsigned long long drawCount() const { return drawCount_; }
 
 signals:
     void clicked();  // a left press and release on the picture
@@ -60,6 +63,39 @@ private:
     Surface surface_;
     Canvas canvas_;
     bool pressed_ = false;
+    unsigned long long drawCount_ = 0;
+};
+
+// The last drawing a step made on a picture: the inputs it was drawn from and
+// the canvas state it started from and left behind. The same step from equal
+// inputs and state, with nothing drawn on the picture since, would draw the
+// same elements again onto the page they drew: it is skipped, and the canvas
+// is left in the state that drawing left it. While the canvas hands its
+// elements to a recording, every drawing runs.
+template <typename Inputs>
+class LastDrawing {
+public:
+    template <typename Draw>
+    void draw(Picture& picture, const Inputs& inputs, Draw&& draw) {
+        Canvas& canvas = picture.canvas();
+        const Canvas::State start = canvas.state();
+        if (last_ && canvas.recording() == nullptr && last_->drawCount == picture.drawCount() &&
+            last_->start == start && last_->inputs == inputs) {
+            canvas.setState(last_->end);
+            return;
+        }
+        last_.reset();  // a drawing that throws leaves nothing known
+        draw();
+        last_ = Drawn{inputs, start, canvas.state(), picture.drawCount()};
+    }
+
+private:
+    struct Drawn {
+        Inputs inputs;
+        Canvas::State start, end;
+        unsigned long long drawCount;
+    };
+    std::optional<Drawn> last_;
 };
 
 }  // namespace platform

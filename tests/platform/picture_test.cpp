@@ -1,6 +1,7 @@
 // The picture control: white at start, its canvas keeping its state from one
 // drawing to the next, the widget showing the image, and the click; the label
-// whose picture is made when it is first shown or painted.
+// whose picture is made when it is first shown or painted; a step that would
+// draw the same page again from the same inputs and state.
 #include "platform/picture.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -226,6 +230,105 @@ TEST(PictureLabel, MadeOnceWhenTheLabelIsFirstShownOrPainted) {
     EXPECT_EQ(neverShown->grab().toImage().convertToFormat(QImage::Format_RGB32), made);
     EXPECT_EQ(makes[2], 1);
     delete neverShown;
+}
+
+// A step drawing on a picture runs again only when something it starts from
+// differs: its inputs, the canvas state, anything drawn on the picture since,
+// or a recording that is to receive the elements. A skipped step leaves the
+// canvas in the state the drawing left it.
+TEST(LastDrawing, DrawsAgainOnlyWhenWhatItStartsFromDiffers) {
+    struct Case {
+        const char* name;
+        std::function<void(Picture&, int& input)> between;
+        bool drawsAgain;
+    };
+    Recording recording;
+    const Case cases[] = {
+        {"nothing changed", [](Picture&, int&) {}, false},
+        {"another input", [](Picture&, int& input) { input = 2; }, true},
+        {"the canvas state changed", [](Picture& p, int&) { p.canvas().setFontBold(true); }, true},
+        {"the pen moved", [](Picture& p, int&) { p.canvas().moveTo(3, 4); }, true},
+        {"a state changed and set back", [](Picture& p, int&) {
+             p.canvas().setPenWidth(7);
+             p.canvas().setPenWidth(2);
+         }, false},
+        {"something drawn since", [](Picture& p, int&) { p.canvas().lineTo(10, 10); }, true},
+        {"a recording attached", [&](Picture& p, int&) { p.canvas().setRecording(&recording); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture(nullptr, QStringLiteral("Image2"), QSize(60, 30));
+        LastDrawing<int> last;
+        int draws = 0;
+        const auto step = [&](int input) {
+            last.draw(picture, input, [&] {
+                ++draws;
+                clearPicture(picture);
+                picture.canvas().setPenColour(input == 1 ? colours::kRed : colours::kBlue);
+                picture.canvas().setPenWidth(2);
+                picture.canvas().moveTo(5, 5);
+                picture.canvas().lineTo(50, 5 * input);
+            });
+        };
+        // The first drawing starts from a fresh canvas, the second from the
+        // state the first left, which the step leaves as it found it.
+        step(1);
+        step(1);
+        ASSERT_EQ(draws, 2);
+        const QImage first = picture.image();
+        const Canvas::State left = picture.canvas().state();
+        int input = 1;
+        c.between(picture, input);
+        step(input);
+        EXPECT_EQ(draws, c.drawsAgain ? 3 : 2);
+        if (!c.drawsAgain) {
+            EXPECT_EQ(picture.image(), first);
+            EXPECT_TRUE(picture.canvas().state() == left);
+        }
+        picture.canvas().setRecording(nullptr);
+    }
+    EXPECT_FALSE(recording.elements.empty());
+}
+
+// Set back to the state the last drawing started from, a step is skipped and
+// leaves the canvas as that drawing left it, so what follows draws the same.
+TEST(LastDrawing, SkippedItLeavesTheStateTheDrawingLeft) {
+    Picture picture(nullptr, QStringLiteral("Image14"), QSize(60, 30));
+    LastDrawing<int> last;
+    int draws = 0;
+    const auto step = [&] {
+        last.draw(picture, 1, [&] {
+            ++draws;
+            picture.canvas().setFontFace(kPMincho);
+            picture.canvas().setBrushStyle(BrushStyle::Clear);
+            picture.canvas().moveTo(20, 10);
+            picture.canvas().lineTo(40, 10);
+        });
+    };
+    const Canvas::State fresh = picture.canvas().state();
+    step();
+    const Canvas::State left = picture.canvas().state();
+    ASSERT_FALSE(left == fresh);
+    picture.canvas().setState(fresh);
+    step();
+    EXPECT_EQ(draws, 1);
+    EXPECT_TRUE(picture.canvas().state() == left);
+}
+
+// A drawing that fails part way leaves nothing known: the next runs whole.
+TEST(LastDrawing, DrawsAgainAfterADrawingThatThrew) {
+    Picture picture(nullptr, QStringLiteral("Image16"), QSize(60, 30));
+    LastDrawing<int> last;
+    int runs = 0;
+    last.draw(picture, 1, [&] { ++runs; });
+    EXPECT_THROW(last.draw(picture, 2, [&] {
+        ++runs;
+        throw std::runtime_error("no value");
+    }),
+                 std::runtime_error);
+    last.draw(picture, 2, [&] { ++runs; });
+    last.draw(picture, 2, [&] { ++runs; });
+    EXPECT_EQ(runs, 3) << "the failed drawing is not taken as drawn; the whole one is";
 }
 
 }  // namespace
