@@ -210,10 +210,9 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
 
     // The decorative picture and box.
     Panel4 = colouredPanel(body, "Panel4", QRect(232, 108, 182, 124), Qt::black);
-    Image2 = new QLabel(Panel4);
+    Image2 = new platform::PictureLabel(Panel4, [] { return harmonicsPicture(QSize(182, 124)); });
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 182, 124);
-    Image2->setPixmap(harmonicsPicture(QSize(182, 124)));
     QLabel* harmonics = new QLabel(QStringLiteral("Harmonics"), Panel4);
     QFont italic(QStringLiteral("Times New Roman"));
     italic.setPixelSize(18);
