@@ -96,7 +96,7 @@ QString valueText(Value v, const sheets::PatternBFormula& t) {
         case Value::Ratio:
             return t.ratio;
         case Value::CurrentAgain:
-            return t.inAgain;
+            return t.in;
         case Value::Reduced:
             return t.reduced;
         case Value::None:

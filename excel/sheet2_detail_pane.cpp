@@ -137,7 +137,7 @@ void writeDetailPane(const WorkbookRecord& record, Worksheet& sheet, ProgressSte
          .merged = true,
          .colour = ColorIndex::Black,
          .align = justify,
-         .text = QStringLiteral("  ") + b.ratio + QStringLiteral(" ×　") + b.inAgain + QStringLiteral("   (mA)")},
+         .text = QStringLiteral("  ") + b.ratio + QStringLiteral(" ×　") + b.in + QStringLiteral("   (mA)")},
         {.cells = "P36:Q37",
          .merged = true,
          .size = 16,

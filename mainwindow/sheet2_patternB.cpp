@@ -7,7 +7,6 @@
 #include "detail/page_b.h"
 #include "dialogs/Unit4.h"
 #include "mainwindow/sheet2_arithmetic.h"
-#include "printing/sheet2_cells.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -16,6 +15,7 @@
 #include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "printing/shared_texts.h"
+#include "printing/sheet2_cells.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
@@ -178,7 +178,7 @@ constexpr ValueLabel kValueLabels[] = {
     {&TForm1::Label134, "Label134", 64, kResultRow, 82, kRight, Look::result,
      [](const Formula& f) -> const QString& { return f.ratio; }},
     {&TForm1::Label131, "Label131", 172, kResultRow, 82, kLeft, Look::result,
-     [](const Formula& f) -> const QString& { return f.inAgain; }},
+     [](const Formula& f) -> const QString& { return f.in; }},
     {&TForm1::Label206, "Label206", 68, kAnswerRow, 82, kRight, Look::answerSymbol,
      [](const Formula& f) -> const QString& { return f.reduced; }},
 };
@@ -309,7 +309,6 @@ void TForm1::Button13Click() {
             const double ratio = reduction.ratio;
             const double reduced = reduction.reduced;
             if (n == 5) {
-                formula.inAgain = formula.in;
                 formula.ratio = blankIfZero(platform::formatFloat(QStringLiteral("#,##0.###"), ratio));
                 formula.reduced = blankIfZero(platform::formatFloat(QStringLiteral("#,##0"), reduced));
                 order5Shown = true;
@@ -338,7 +337,7 @@ void TForm1::Button13Click() {
             setCell(i, rowTaisakuYouhi, QString());
         }
         if (!order5Shown) {
-            for (QString* text : {&formula.in, &formula.inAgain, &formula.ratio, &formula.reduced}) text->clear();
+            for (QString* text : {&formula.in, &formula.ratio, &formula.reduced}) text->clear();
         }
     }
 }

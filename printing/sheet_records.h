@@ -105,10 +105,9 @@ struct PatternBFormula {
     PatternBInput xlh;  // Edit12: series reactor [%]
     PatternBInput pn;   // base capacity [kVA]: "10000", or Edit14 while pattern A is shown
     PatternBInput pch;  // Edit13: capacitor [kvar]
-    QString in;         // In of the 5th order as the result table holds it, beside the fraction
-    QString inAgain;    // the same In, in the first result line
-    QString ratio;      // the share of In that flows out; empty for zero
-    QString reduced;    // In' of the 5th order [mA]; empty for zero
+    QString in;  // In of the 5th order as the result table holds it: beside the fraction and in the first result line
+    QString ratio;    // the share of In that flows out; empty for zero
+    QString reduced;  // In' of the 5th order [mA]; empty for zero
 };
 
 }  // namespace sheets

@@ -59,16 +59,15 @@ struct PrintedPage {
 
 class PageBTest : public DetailTest {
 protected:
-    // The three inputs as typed and the four results of the pattern-B calculation.
+    // The three inputs as typed and the three results of the pattern-B calculation.
     void setTexts(const char* reactor, const char* capacitor, const char* impedance, const char* current,
-                  const char* ratio, const char* currentAgain, const char* reduced) {
+                  const char* ratio, const char* reduced) {
         TForm1& f = *Form1;
         f.Edit12->setText(QString::fromUtf8(reactor));
         f.Edit13->setText(QString::fromUtf8(capacitor));
         f.Edit11->setText(QString::fromUtf8(impedance));
         f.patternBFormula.in = QString::fromUtf8(current);
         f.patternBFormula.ratio = QString::fromUtf8(ratio);
-        f.patternBFormula.inAgain = QString::fromUtf8(currentAgain);
         f.patternBFormula.reduced = QString::fromUtf8(reduced);
     }
     // The page drawn by its step on page 2 of a 600-dpi job on this paper.
@@ -105,7 +104,7 @@ struct Expected {
 };
 
 TEST_F(PageBTest, FilledPageOnA4) {
-    setTexts("6", "160", "19.22", "200.0", "0.867", "200.0", "173");
+    setTexts("6", "160", "19.22", "200.0", "0.867", "173");
     const PrintedPage page = print(QPageSize::A4);
     const std::vector<CanvasElement> texts = page.texts();
     ASSERT_GT(texts.size(), 3u);
@@ -237,7 +236,7 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawn);
-        setTexts("6", "160", "19.22", "200.0", "0.867", "200.0", "173");
+        setTexts("6", "160", "19.22", "200.0", "0.867", "173");
         TForm1& f = *Form1;
         const QString v = QString::fromUtf8(c.value);
         switch (c.field) {
@@ -254,7 +253,7 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
                 f.patternBFormula.ratio = v;
                 break;
             case CurrentAgain:
-                f.patternBFormula.inAgain = v;
+                f.patternBFormula.in = v;
                 break;
             case Reduced:
                 f.patternBFormula.reduced = v;
@@ -267,7 +266,7 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
 
 TEST_F(PageBTest, EmptyValuesLeaveTheirPlaceBlank) {
     // In' formatted to zero: the 13-point line keeps its symbol, "＝" and the unit.
-    setTexts("6", "160", "19.22", "200.0", "0.867", "200.0", "");
+    setTexts("6", "160", "19.22", "200.0", "0.867", "");
     PrintedPage page = print(QPageSize::A4);
     EXPECT_EQ(page.textsAt(3400), strings({"In'", "   ＝            ( mA )"}));
     EXPECT_EQ(page.face, platform::kMincho);
@@ -275,14 +274,14 @@ TEST_F(PageBTest, EmptyValuesLeaveTheirPlaceBlank) {
     EXPECT_FALSE(page.bold);
 
     // An empty ratio: its "×" stands at the place of a one-byte value.
-    setTexts("6", "160", "19.22", "200.0", "", "200.0", "173");
+    setTexts("6", "160", "19.22", "200.0", "", "173");
     page = print(QPageSize::A4);
     EXPECT_EQ(page.xsOf("   ×"_q, 3200), std::vector<int>{4220});
     EXPECT_EQ(page.xsOf("200.0      ( mA )"_q, 3200), std::vector<int>{4990});
 
     // A fresh project: every value and caption empty. The page still prints
     // every fixed text and bar, and nothing else.
-    setTexts("", "", "", "", "", "", "");
+    setTexts("", "", "", "", "", "");
     page = print(QPageSize::A4);
     EXPECT_EQ(page.elements.size(), 61u);
     for (const CanvasElement& e : page.texts()) EXPECT_FALSE(e.text.isEmpty());
@@ -318,7 +317,7 @@ TEST_F(PageBTest, InputsStandAsTypedWhereTheScreenShowsThemAsRead) {
 }
 
 TEST_F(PageBTest, NeitherTheTransformerNorTheConfigurationChangesThePage) {
-    setTexts("6", "160", "19.22", "200.0", "0.867", "200.0", "173");
+    setTexts("6", "160", "19.22", "200.0", "0.867", "173");
     TForm1& f = *Form1;
     f.Edit14->setText(QString());
     const std::vector<CanvasElement> first = print(QPageSize::A4).elements;
@@ -338,7 +337,7 @@ TEST_F(PageBTest, NeitherTheTransformerNorTheConfigurationChangesThePage) {
 }
 
 TEST_F(PageBTest, OnA3OnlyTheSizesGrowBeyondTheScale) {
-    setTexts("6", "160", "19.22", "200.0", "0.867", "200.0", "173");
+    setTexts("6", "160", "19.22", "200.0", "0.867", "173");
     const std::vector<CanvasElement> a4 = print(QPageSize::A4).elements;
     const PrintedPage a3 = print(QPageSize::A3);
     ASSERT_EQ(Form1->p_size, "A3"_q);

@@ -493,7 +493,6 @@ TEST_F(Sheet2WorksheetTest, PatternAWritesOnlyItsMethodLineInTheDetailPane) {
 TEST_F(Sheet2WorksheetTest, PatternBFormulaWithTheNumbersOfTheFifthOrder) {
     configure(Pattern::B, Configuration::HvL1C1);
     form.patternBFormula.in = q("1351.3");
-    form.patternBFormula.inAgain = q("1351.3");
     form.patternBFormula.ratio = q("0.123");
     form.patternBFormula.reduced = q("1,166");
     ReadWorkbook read = build();
@@ -587,7 +586,7 @@ TEST_F(Sheet2WorksheetTest, PatternBFormulaWithTheNumbersOfTheFifthOrder) {
     EXPECT_FALSE(merges.contains(QStringLiteral("O28:X28")));
 
     // Empty captions leave the fixed pieces of the ratio line.
-    form.patternBFormula.inAgain.clear();
+    form.patternBFormula.in.clear();
     form.patternBFormula.ratio.clear();
     read = build();
     EXPECT_EQ(read.value(sheet2, "R33"), q("   ×　   (mA)"));

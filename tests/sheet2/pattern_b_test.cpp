@@ -36,8 +36,7 @@ protected:
     // The results of an earlier run, as the labels show them.
     void setResultLabels(const QString& text) {
         TForm1& f = *Form1;
-        for (QString* result :
-             {&f.patternBFormula.in, &f.patternBFormula.inAgain, &f.patternBFormula.ratio, &f.patternBFormula.reduced})
+        for (QString* result : {&f.patternBFormula.in, &f.patternBFormula.ratio, &f.patternBFormula.reduced})
             *result = text;
         f.showPatternBFormula();
         ASSERT_EQ(resultLabels(), std::vector<QString>(4, text));
