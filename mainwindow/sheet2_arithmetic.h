@@ -1,7 +1,8 @@
 // The arithmetic of sheet 2 without a widget: one pass of pattern A's
 // detailed calculation, pattern B's reduction of one order, and the 12-pulse
-// currents. The main window copies its fields and controls into these
-// records, runs the functions and writes what they wrote back.
+// currents. The main window copies what they read of its controls into the
+// input records and hands over its worked-text records, which they write in
+// place; the result cells they return it writes into its grids.
 #pragma once
 
 #include "detail/pattern_a_texts.h"
