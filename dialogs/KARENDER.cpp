@@ -69,7 +69,7 @@ std::optional<QDate> readDateText(const QString& text) {
     return date;
 }
 
-Tkarender1::Tkarender1(QWidget* parent) : platform::Form(parent) {
+Tkarender1::Tkarender1(QWidget* parent, const QDate& startDay) : platform::Form(parent) {
     setObjectName(QStringLiteral("karender1"));
     setWindowTitle(QStringLiteral("カレンダー"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -98,7 +98,7 @@ Tkarender1::Tkarender1(QWidget* parent) : platform::Form(parent) {
     Calendar1->setCursor(Qt::PointingHandCursor);
     // No day before the era form's first one can be shown.
     Calendar1->setMinimumDate(QDate(kFirstWarekiYear, kFirstWarekiMonth, kFirstWarekiDay));
-    Calendar1->setSelectedDate(platform::today());
+    Calendar1->setSelectedDate(startDay);
 
     Label1 = boldItalic(Panel70, "Label1", QRect(6, 271, 226, 21), 16, kWhite);
 

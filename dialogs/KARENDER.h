@@ -17,7 +17,8 @@ class Panel;
 class Tkarender1 : public platform::Form {
     Q_OBJECT
 public:
-    explicit Tkarender1(QWidget* parent = nullptr);
+    // The calendar first shows `startDay`, the day the program started.
+    Tkarender1(QWidget* parent, const QDate& startDay);
 
     void FormActivate() override;
     void Button65Click();                   // "今日"

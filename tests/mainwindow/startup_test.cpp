@@ -1,5 +1,6 @@
 // Start-up of the main window: defaults, the era date, the command-line open,
 // the fixed window size, and a picture of sheet 1 for a person to look at.
+#include "dialogs/KARENDER.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "dialogs/Unit7.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 TEST_F(ProgramTest, FreshStartHoldsTheDefaultsOfTheRecord) {
@@ -175,6 +177,49 @@ TEST_F(ProgramTest, DialogsAreFreedWhileTheMainWindowIsStillWhole) {
     EXPECT_EQ(Form7, nullptr);
 }
 
+TEST_F(ProgramTest, ADialogIsMadeWhenFirstReachedAndOnlyOnce) {
+    const auto dialogsMade = [] {
+        int made = 0;
+        for (bool m : {HOSEI.made(), inp.made(), Form4.made(), syogen.made(), BIRU.made(), dentakukun.made(),
+                       Form5.made(), Form6.made(), Form7.made(), Form8.made(), karender1.made()})
+            made += m;
+        return made;
+    };
+    EXPECT_EQ(dialogsMade(), 0);
+    const QWidget* first = Form4;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Form4.made());
+    EXPECT_EQ(first->parentWidget(), Form1);
+    EXPECT_EQ(Form4.get(), first);
+    EXPECT_EQ(Form4->objectName(), QStringLiteral("Form4"));
+    EXPECT_EQ(dialogsMade(), 1);
+    makeEveryDialog();
+    EXPECT_EQ(dialogsMade(), 11);
+    EXPECT_EQ(Form4.get(), first);
+}
+
+TEST_F(ProgramTest, NoDialogIsMadeOnceTheFormsAreFreed) {
+    QPointer<QWidget> made = Form6.get();
+    app::destroyForms();
+    EXPECT_TRUE(made.isNull());
+    EXPECT_EQ(Form6, nullptr);
+    EXPECT_EQ(Form5, nullptr);
+    EXPECT_FALSE(Form5.made());
+    app::createForms();
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_NE(Form5, nullptr);
+}
+
+// The calendar opens on the day the program started, however late it is made.
+TEST_F(ProgramTest, ACalendarMadeLateStillOpensOnTheStartDay) {
+    app::destroyForms();
+    platform::setClockForTesting(QDateTime(QDate(2026, 3, 31), QTime(23, 59)));
+    app::createForms();
+    platform::setClockForTesting(QDateTime(QDate(2026, 4, 1), QTime(0, 1)));
+    EXPECT_FALSE(karender1.made());
+    EXPECT_EQ(karender1->Calendar1->selectedDate(), QDate(2026, 3, 31));
+}
+
 // Saves a picture of sheet 1 where SELVANE_SCREENSHOTS names a folder.
 TEST_F(ProgramTest, PictureOfSheet1) {
     const QString dir = qEnvironmentVariable("SELVANE_SCREENSHOTS");
@@ -193,6 +238,7 @@ TEST_F(ProgramTest, PictureOfSheet1) {
 // Every single-line field and editable combo box of the program, as the
 // forms are made at start, keeps one line and takes long texts whole.
 TEST_F(ProgramTest, EveryTextFieldOfTheProgramKeepsOneLine) {
+    makeEveryDialog();
     int fields = 0;
     for (QWidget* w : QApplication::allWidgets()) {
         auto* edit = qobject_cast<QLineEdit*>(w);

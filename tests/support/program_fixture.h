@@ -31,6 +31,11 @@ protected:
         platform::setArgumentsForTesting(std::nullopt);
         platform::setClockForTesting(std::nullopt);
     }
+    // Makes every dialog that is not made yet, as if each had been reached.
+    static void makeEveryDialog() {
+        const auto make = [](const auto&... slot) { return ((slot.get() != nullptr) && ...); };
+        ASSERT_TRUE(make(HOSEI, inp, Form4, syogen, BIRU, dentakukun, Form5, Form6, Form7, Form8, karender1));
+    }
     QString inFolder(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
 
     QTemporaryDir folder;
