@@ -29,7 +29,9 @@ constexpr int kGridRowHeight = 19;
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, int h = -1) {
     auto* l = new QLabel(text, parent);
-    l->adjustSize();
+    // A label given both its width and its height is not measured: measuring
+    // lays its text out and loads the glyphs of its font for nothing.
+    if (w <= 0 || h <= 0) l->adjustSize();
     l->setGeometry(x, y, w > 0 ? w : l->width(), h > 0 ? h : l->height());
     return l;
 }
