@@ -188,7 +188,9 @@ void TForm1::buildExport() {
         l->setFont(font);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         platform::setFontColour(l, *entry.colour);
-        l->adjustSize();
+        // The overlay stays hidden until an export, so its captions take
+        // their sizes only then.
+        platform::fitWhenShown(l, [](QLabel& fitted) { fitted.adjustSize(); });
         l->move(entry.x, entry.y);
         this->*entry.label = l;
     }

@@ -183,6 +183,8 @@ constexpr ValueLabel kValueLabels[] = {
      [](const Formula& f) -> const QString& { return f.reduced; }},
 };
 
+// A label of the formula in its look at (x, y). The formula stays hidden
+// until pattern B is shown, so its labels take their sizes only then.
 QLabel* textLabel(QWidget* parent, const QString& text, int x, int y, Look look) {
     const LookStyle& style = styleOf(look);
     QFont font(style.proportional ? platform::kPMincho : platform::kMincho);
@@ -191,17 +193,21 @@ QLabel* textLabel(QWidget* parent, const QString& text, int x, int y, Look look)
     auto* l = new QLabel(text, parent);
     l->setFont(font);
     platform::setFontColour(l, style.navy ? kNavy : kBlack);
-    l->adjustSize();
     l->move(x, y);
     return l;
 }
 
+// A fixed text fits its text; one given a width is centred in it.
 void placeText(QWidget* parent, const FixedText& t, Origin origin = {0, 0}) {
     QLabel* l = textLabel(parent, QString::fromUtf16(t.text), origin.x + t.x, origin.y + t.y, t.look);
-    if (t.width > 0) {
-        l->resize(t.width, l->height());
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    }
+    const int width = t.width;
+    platform::fitWhenShown(l, [width](QLabel& fitted) {
+        fitted.adjustSize();
+        if (width > 0) {
+            fitted.resize(width, fitted.height());
+            fitted.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+    });
 }
 
 void placeBar(QWidget* parent, const Bar& b, Origin origin = {0, 0}) {
@@ -236,7 +242,11 @@ void TForm1::buildPatternB() {
         QLabel* l = textLabel(GroupBox3, QString(), v.x, v.y, v.look);
         l->setObjectName(QLatin1String(v.name));
         l->setAlignment(v.alignment);
-        l->resize(v.width, QFontMetrics(l->font()).height() + 2);
+        // As wide as the place of its value, a line of its font high.
+        const int width = v.width;
+        platform::fitWhenShown(l, [width](QLabel& fitted) {
+            fitted.resize(width, QFontMetrics(fitted.font()).height() + 2);
+        });
         this->*v.member = l;
     }
 

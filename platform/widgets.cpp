@@ -1,6 +1,7 @@
 #include "platform/widgets.h"
 
 #include <QEvent>
+#include <QObject>
 
 namespace platform {
 
@@ -18,5 +19,47 @@ bool PictureLabel::event(QEvent* event) {
     }
     return QLabel::event(event);
 }
+
+namespace {
+
+// Watches the label (for its Show) and its parent (for its Paint); fits the
+// label at the first of them and then goes away.
+class PendingFit : public QObject {
+public:
+    PendingFit(QLabel* label, std::function<void(QLabel&)> fit) : QObject(label), label_(label), fit_(std::move(fit)) {
+        label->installEventFilter(this);
+        watchParent();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == label_ && type == QEvent::ParentChange) {
+            watchParent();
+        } else if ((watched == label_ && type == QEvent::Show) || (watched == parent_ && type == QEvent::Paint)) {
+            const auto fit = std::move(fit_);
+            if (parent_) parent_->removeEventFilter(this);
+            label_->removeEventFilter(this);
+            deleteLater();
+            fit(*label_);
+        }
+        return false;
+    }
+
+private:
+    void watchParent() {
+        if (parent_) parent_->removeEventFilter(this);
+        parent_ = label_->parentWidget();
+        if (parent_) parent_->installEventFilter(this);
+    }
+
+    QLabel* label_;
+    QWidget* parent_ = nullptr;
+    std::function<void(QLabel&)> fit_;
+};
+
+}  // namespace
+
+void fitWhenShown(QLabel* label, std::function<void(QLabel&)> fit) { new PendingFit(label, std::move(fit)); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Small helpers for building widgets in code: colouring one role of a
-// widget's palette, the way a form sets the colour of a control, and a label
-// whose picture is made only when it is first shown.
+// widget's palette, the way a form sets the colour of a control, a label
+// whose picture is made only when it is first shown, and a label sized only
+// when it is first shown.
 #pragma once
 
 #include <QColor>
@@ -36,5 +37,15 @@ protected:
 private:
     std::function<QPixmap()> make_;
 };
+
+// Runs `fit` on the label once, when the label is first shown or its parent
+// first painted, to give it the size that fits its text (adjustSize, or a
+// height taken from its font). Sizing a label lays out its text and loads
+// its font, and the captions of panels hidden at start would otherwise load
+// several fonts no one sees yet. A picture of a window never shown paints
+// the parent before it places and paints its children, so the label is
+// sized in time for that too. Until then the label keeps the size it has:
+// nothing may read its size before it is shown.
+void fitWhenShown(QLabel* label, std::function<void(QLabel&)> fit);
 
 }  // namespace platform

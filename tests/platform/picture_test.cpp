@@ -232,6 +232,69 @@ TEST(PictureLabel, MadeOnceWhenTheLabelIsFirstShownOrPainted) {
     delete neverShown;
 }
 
+// A label sized when first shown: not by polishing, at its own first show or
+// its parent's first paint, once, and a window pictured without ever being
+// shown looks as it would with its labels sized at once.
+TEST(FitWhenShown, SizedOnceWhenTheLabelIsFirstShownOrItsParentPainted) {
+    const QString text = QStringLiteral("（高調波）×");
+    QFont font(kMincho);
+    font.setPointSize(12);
+    int fits[3] = {};
+    const auto labelOn = [&](QWidget* parent, int which) {
+        auto* l = new QLabel(text, parent);
+        l->setFont(font);
+        l->move(4, 4);
+        fitWhenShown(l, [&, which](QLabel& fitted) {
+            ++fits[which];
+            fitted.adjustSize();
+        });
+        return l;
+    };
+    QLabel measured(text);
+    measured.setFont(font);
+    measured.adjustSize();
+
+    QWidget window;
+    window.resize(200, 100);
+    auto* hiddenPanel = new QWidget(&window);
+    hiddenPanel->resize(200, 100);
+    hiddenPanel->hide();
+    QLabel* shown = labelOn(&window, 0);
+    QLabel* underHidden = labelOn(hiddenPanel, 1);
+    window.ensurePolished();
+    EXPECT_EQ(fits[0] + fits[1], 0) << "polishing sizes nothing";
+    window.show();
+    EXPECT_EQ(fits[0], 1);
+    EXPECT_EQ(shown->size(), measured.size());
+    EXPECT_EQ(fits[1], 0) << "a label on a hidden panel waits";
+    hiddenPanel->show();
+    EXPECT_EQ(fits[1], 1);
+    EXPECT_EQ(underHidden->size(), measured.size());
+    window.hide();
+    window.show();
+    window.grab();
+    EXPECT_EQ(fits[0] + fits[1], 2) << "sized once";
+
+    // Pictured without being shown, beside the same window sized at once.
+    const auto pictureOf = [&](bool deferred) {
+        QWidget never;
+        never.resize(200, 60);
+        auto* panel = new QWidget(&never);
+        panel->resize(200, 60);
+        if (deferred) {
+            labelOn(panel, 2);
+        } else {
+            auto* l = new QLabel(text, panel);
+            l->setFont(font);
+            l->move(4, 4);
+            l->adjustSize();
+        }
+        return never.grab().toImage();
+    };
+    EXPECT_EQ(pictureOf(true), pictureOf(false));
+    EXPECT_EQ(fits[2], 1);
+}
+
 // A step drawing on a picture runs again only when something it starts from
 // differs: its inputs, the canvas state, anything drawn on the picture since,
 // or a recording that is to receive the elements. A skipped step leaves the

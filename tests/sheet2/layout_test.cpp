@@ -46,6 +46,7 @@ TEST_F(SheetTwoLayoutTest, PatternBShowsTheGeneralFormulaBetweenTheSentencesAndT
 
     f.Panel82->hide();
     EXPECT_TRUE(platform::isShown(picture));
+    f.GroupBox3->grab();  // the texts of the formula take their sizes when first shown or painted
     const auto* lastSentence = f.GroupBox3->childAt(20, 110);
     ASSERT_NE(lastSentence, nullptr);
     EXPECT_LT(lastSentence->geometry().bottom(), picture->y());
