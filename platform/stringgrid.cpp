@@ -74,10 +74,12 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
     : QTableView(parent),
       model_(new CellModel(colCount, rowCount, this)),
       widths_(static_cast<std::size_t>(colCount), 64) {
-    setModel(model_);
-    setItemDelegate(new Delegate(this));
+    // The headers are hidden before the model arrives: a visible header
+    // measures the caption of every section as the model comes in.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(model_);
+    setItemDelegate(new Delegate(this));
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
