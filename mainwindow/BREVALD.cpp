@@ -36,6 +36,14 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, in
     return l;
 }
 
+// A fixed caption of a panel that is hidden at start: it takes the size of
+// its text when first shown, so that its glyphs are loaded only then.
+void caption(QWidget* parent, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    platform::fitWhenShown(l, [](QLabel& fitted) { fitted.adjustSize(); });
+}
+
 QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h = 21) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
@@ -199,12 +207,13 @@ void TForm1::buildSheet1() {
     // Header bar: the title, the project header and the sheet toggle.
     Panel1 = panel(c, "Panel1", 0, 0, kClientWidth + 200, 28);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    QLabel* title = label(Panel1, QStringLiteral("高調波流出電流計算書（その１）"), 6, 5);
+    auto* title = new QLabel(QStringLiteral("高調波流出電流計算書（その１）"), Panel1);
     QFont titleFont(platform::kPMincho);
     titleFont.setPointSize(11);
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->adjustSize();
+    title->move(6, 5);
     platform::setFontColour(title, kNavy);
 
     label(Panel1, QStringLiteral("お客さま名"), 246, 7);
@@ -363,12 +372,13 @@ void TForm1::buildSheet2() {
     Panel45->hide();
     QWidget* p = Panel45;
 
-    QLabel* title = label(p, QStringLiteral("高調波流出電流計算書（その２）"), 6, 4);
+    auto* title = new QLabel(QStringLiteral("高調波流出電流計算書（その２）"), p);
     QFont titleFont(platform::kPMincho);
     titleFont.setPointSize(11);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->adjustSize();
+    title->move(6, 4);
+    platform::fitWhenShown(title, [](QLabel& fitted) { fitted.adjustSize(); });
     platform::setFontColour(title, kNavy);
 
     // Left half: configuration, circuit pictures and circuit inputs. Its
@@ -382,13 +392,13 @@ void TForm1::buildSheet2() {
 
     Panel91 = panel(g, "Panel91", 8, 20, 676, 46);
     Panel91->setFrameShape(QFrame::StyledPanel);
-    label(Panel91, QStringLiteral("回路構成"), 4, 2);
+    caption(Panel91, QStringLiteral("回路構成"), 4, 2);
     RadioButton1 = radio(Panel91, "RadioButton1", QStringLiteral("高圧側(L1-C1)"), 4, 22, 110);
     RadioButton2 = radio(Panel91, "RadioButton2", QStringLiteral("高圧側(L2-C2)"), 116, 22, 110);
     RadioButton3 = radio(Panel91, "RadioButton3", QStringLiteral("高圧側(L1-C2)"), 228, 22, 110);
     RadioButton4 = radio(Panel91, "RadioButton4", QStringLiteral("低圧側(L1-C1)"), 340, 22, 110);
     RadioButton5 = radio(Panel91, "RadioButton5", QString(), 452, 22, 18);
-    label(Panel91, QStringLiteral("12パルス効果"), 472, 24);
+    caption(Panel91, QStringLiteral("12パルス効果"), 472, 24);
     RadioButton1->setChecked(true);
 
     // The 12-pulse circuit panel lies in front of the single-line diagram's.
@@ -407,9 +417,9 @@ void TForm1::buildSheet2() {
     constexpr int w = 250;
     constexpr int symbolX = 100;
     Panel57 = panel(g, "Panel57", x, 95, w, 46);
-    label(Panel57, QStringLiteral("遮断容量"), 4, 2);
+    caption(Panel57, QStringLiteral("遮断容量"), 4, 2);
     Edit10 = edit(Panel57, "Edit10", 4, 20, 80);
-    label(Panel57, QStringLiteral("[MVA]"), 88, 24);
+    caption(Panel57, QStringLiteral("[MVA]"), 88, 24);
 
     Panel59 = panel(g, "Panel59", x, 143, w, 46);
     // "Z" with its subscript after the caption, then the pattern-B note.
@@ -422,7 +432,7 @@ void TForm1::buildSheet2() {
     Label215->setObjectName(QStringLiteral("Label215"));
     Label215->resize(12, 12);
     Edit11 = edit(Panel59, "Edit11", 4, 20, 70);
-    label(Panel59, QStringLiteral("[%]"), 78, 24);
+    caption(Panel59, QStringLiteral("[%]"), 78, 24);
     Panel59->hide();
     Label217 = label(g, QStringLiteral("※電力に問い合わせ推奨"), x + Label215->geometry().right() + 8, 146);
     Label217->setObjectName(QStringLiteral("Label217"));
@@ -433,11 +443,11 @@ void TForm1::buildSheet2() {
     Label217->hide();
 
     Panel65 = panel(g, "Panel65", x, 195, w, 80);
-    label(Panel65, QStringLiteral("動力変圧器"), 4, 2);
+    caption(Panel65, QStringLiteral("動力変圧器"), 4, 2);
     Edit14 = edit(Panel65, "Edit14", 4, 20, 80);
-    label(Panel65, QStringLiteral("Ｐ [kVA]"), 88, 24);
+    caption(Panel65, QStringLiteral("Ｐ [kVA]"), 88, 24);
     Edit19 = edit(Panel65, "Edit19", 4, 49, 80);
-    label(Panel65, QStringLiteral("％Ｘ"), 88, 53);
+    caption(Panel65, QStringLiteral("％Ｘ"), 88, 53);
     Panel65->hide();
 
     Panel61 = panel(g, "Panel61", x, 195, w, 46);
@@ -446,7 +456,7 @@ void TForm1::buildSheet2() {
     Label210 = label(Panel61, QStringLiteral("％L"), symbolX, 2, 60);
     Label210->setObjectName(QStringLiteral("Label210"));
     Edit12 = edit(Panel61, "Edit12", 4, 20, 80);
-    label(Panel61, QStringLiteral("[%]"), 88, 24);
+    caption(Panel61, QStringLiteral("[%]"), 88, 24);
 
     // The inner panel holds the capacity and voltage rows; until pattern A
     // is first chosen it is one row high, and only the capacity shows.
@@ -457,41 +467,41 @@ void TForm1::buildSheet2() {
     Label208->setObjectName(QStringLiteral("Label208"));
     Panel64 = panel(Panel63, "Panel64", 0, 20, w, 29);
     Edit13 = edit(Panel64, "Edit13", 4, 0, 80);
-    label(Panel64, QStringLiteral("[kvar]"), 88, 4);
+    caption(Panel64, QStringLiteral("[kvar]"), 88, 4);
     Edit15 = edit(Panel64, "Edit15", 4, 29, 80);
-    label(Panel64, QStringLiteral("[kV]"), 88, 33);
+    caption(Panel64, QStringLiteral("[kV]"), 88, 33);
 
     Panel93 = panel(g, "Panel93", x, 328, w, 46);
-    label(Panel93, QStringLiteral("No.2 リアクトル"), 4, 2);
-    label(Panel93, QStringLiteral("％L"), symbolX, 2);
+    caption(Panel93, QStringLiteral("No.2 リアクトル"), 4, 2);
+    caption(Panel93, QStringLiteral("％L"), symbolX, 2);
     Edit18 = edit(Panel93, "Edit18", 4, 20, 80);
-    label(Panel93, QStringLiteral("[%]"), 88, 24);
+    caption(Panel93, QStringLiteral("[%]"), 88, 24);
     Panel93->hide();
 
     Panel86 = panel(g, "Panel86", x, 376, w, 80);
-    label(Panel86, QStringLiteral("No.2 コンデンサ"), 4, 2);
-    label(Panel86, QStringLiteral("Ｑc,Ｖc"), symbolX, 2);
+    caption(Panel86, QStringLiteral("No.2 コンデンサ"), 4, 2);
+    caption(Panel86, QStringLiteral("Ｑc,Ｖc"), symbolX, 2);
     Edit16 = edit(Panel86, "Edit16", 4, 20, 80);
-    label(Panel86, QStringLiteral("[kvar]"), 88, 24);
+    caption(Panel86, QStringLiteral("[kvar]"), 88, 24);
     Edit17 = edit(Panel86, "Edit17", 4, 49, 80);
-    label(Panel86, QStringLiteral("[kV]"), 88, 53);
+    caption(Panel86, QStringLiteral("[kV]"), 88, 53);
     Panel86->hide();
 
     // 12-pulse transformer data, in front of the power-transformer panel that
     // the 12-pulse view also shows.
     Panel101 = panel(g, "Panel101", x, 193, w + 5, 200);
     Panel101->hide();
-    label(Panel101, QStringLiteral("No.1動力変圧器"), 4, 2);
+    caption(Panel101, QStringLiteral("No.1動力変圧器"), 4, 2);
     Edit20 = edit(Panel101, "Edit20", 4, 20, 64);
-    label(Panel101, QStringLiteral("Ｐ1 [kVA]"), 72, 24);
+    caption(Panel101, QStringLiteral("Ｐ1 [kVA]"), 72, 24);
     Edit21 = edit(Panel101, "Edit21", 130, 20, 40);
-    label(Panel101, QStringLiteral("％Ｘ"), 174, 24);
-    label(Panel101, QStringLiteral("No.2動力変圧器"), 4, 48);
+    caption(Panel101, QStringLiteral("％Ｘ"), 174, 24);
+    caption(Panel101, QStringLiteral("No.2動力変圧器"), 4, 48);
     Edit22 = edit(Panel101, "Edit22", 4, 66, 64);
-    label(Panel101, QStringLiteral("Ｐ2 [kVA]"), 72, 70);
+    caption(Panel101, QStringLiteral("Ｐ2 [kVA]"), 72, 70);
     Edit23 = edit(Panel101, "Edit23", 130, 66, 40);
-    label(Panel101, QStringLiteral("％Ｘ"), 174, 70);
-    label(Panel101, QStringLiteral("三相ブリッジ回路構成"), 4, 98);
+    caption(Panel101, QStringLiteral("％Ｘ"), 174, 70);
+    caption(Panel101, QStringLiteral("三相ブリッジ回路構成"), 4, 98);
     RadioButton6 = radio(Panel101, "RadioButton6", QStringLiteral("【Δ-Δ,Δ-Ｙ】"), 4, 116, 200);
     RadioButton7 = radio(Panel101, "RadioButton7", QStringLiteral("【Δ-Δ,Ｙ-Δ】"), 4, 136, 200);
     RadioButton8 = radio(Panel101, "RadioButton8", QStringLiteral("【Ｙ-Ｙ,Δ-Ｙ】"), 4, 156, 200);
