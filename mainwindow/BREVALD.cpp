@@ -434,12 +434,14 @@ void TForm1::buildSheet2() {
     Edit11 = edit(Panel59, "Edit11", 4, 20, 70);
     caption(Panel59, QStringLiteral("[%]"), 78, 24);
     Panel59->hide();
-    Label217 = label(g, QStringLiteral("※電力に問い合わせ推奨"), x + Label215->geometry().right() + 8, 146);
+    // Shown in pattern B only, in a size of its own: sized when first shown.
+    Label217 = new QLabel(QStringLiteral("※電力に問い合わせ推奨"), g);
     Label217->setObjectName(QStringLiteral("Label217"));
     QFont note = Label217->font();
     note.setPointSize(8);
     Label217->setFont(note);
-    Label217->adjustSize();
+    Label217->move(x + Label215->geometry().right() + 8, 146);
+    platform::fitWhenShown(Label217, [](QLabel& fitted) { fitted.adjustSize(); });
     Label217->hide();
 
     Panel65 = panel(g, "Panel65", x, 195, w, 80);

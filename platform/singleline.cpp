@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QValidator>
 
 #include <limits>
@@ -42,8 +43,6 @@ private:
     QPointer<const QValidator> inner_;
 };
 
-const char* const kHookedProperty = "platformSingleLine";
-
 // A spin box's line edit holds no free text and has a validator of its own.
 bool isTextField(const QLineEdit* edit) { return !qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()); }
 
@@ -56,12 +55,12 @@ public:
         // (for its text control), before any text can reach it; Polish is
         // the fallback for one made before this filter was installed. Any
         // later event also renews the rule when the form has set a validator
-        // of its own meanwhile. Hooking itself sends events (a new child, a
-        // property): those are let through.
+        // of its own meanwhile. Hooking itself sends events (a new child):
+        // those are let through.
         if (busy_) return false;
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             const QEvent::Type type = event->type();
-            if (type == QEvent::ChildAdded || type == QEvent::Polish || edit->property(kHookedProperty).isValid()) {
+            if (type == QEvent::ChildAdded || type == QEvent::Polish || hooked_.contains(edit)) {
                 busy_ = true;
                 hook(edit);
                 busy_ = false;
@@ -71,18 +70,28 @@ public:
     }
 
 private:
+    // The fields hooked so far, kept here because every event of every field
+    // asks: looking up a property by its name walks the names of all the
+    // field's properties first.
+    QSet<const QObject*> hooked_;
+
+    void hook(QLineEdit* edit) {
+        if (hooked_.contains(edit)) {
+            guard(edit);
+            return;
+        }
+        if (!isTextField(edit)) return;
+        hooked_.insert(edit);
+        QObject::connect(edit, &QObject::destroyed, this, [this](QObject* gone) { hooked_.remove(gone); });
+        hookNew(edit);
+    }
+
     static void guard(QLineEdit* edit) {
         if (dynamic_cast<const SingleLineValidator*>(edit->validator())) return;
         edit->setValidator(new SingleLineValidator(edit->validator(), edit));
     }
 
-    static void hook(QLineEdit* edit) {
-        if (edit->property(kHookedProperty).isValid()) {
-            guard(edit);
-            return;
-        }
-        if (!isTextField(edit)) return;
-        edit->setProperty(kHookedProperty, true);
+    static void hookNew(QLineEdit* edit) {
         // Qt cuts a longer text at 32,767 characters without a word; a form
         // that wants a limit sets its own afterwards.
         edit->setMaxLength(std::numeric_limits<int>::max());

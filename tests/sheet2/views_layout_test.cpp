@@ -91,6 +91,7 @@ TEST_F(ViewsLayoutTest, ShownInputsNeverOverlapInAnyView) {
     }
     f.Button18Click();
     check("pattern B");
+    f.show();  // the note takes its size when it is first shown
     const QRect note = inHalf(f.Label217, f.GroupBox1);
     EXPECT_FALSE(note.intersects(inHalf(f.Edit11, f.GroupBox1)));
     EXPECT_FALSE(note.intersects(inHalf(f.Button14, f.GroupBox1)));
