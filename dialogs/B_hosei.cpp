@@ -80,13 +80,13 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     setObjectName(QStringLiteral("HOSEI"));
     setWindowTitle(QStringLiteral("補正率フォーム"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont base(platform::kGothic);
+    QFont base = platform::widgetFont(platform::kGothic);
     base.setPixelSize(12);
     setFont(base);
 
     // The premises, on the light blue panel.
     QWidget* top = colouredPanel(this, nullptr, QRect(0, 0, 400, 66), kTopPanel);
-    QFont choiceFont(platform::kGothic);
+    QFont choiceFont = platform::widgetFont(platform::kGothic);
     choiceFont.setPixelSize(11);
     struct Choice {
         QRadioButton** radio;
@@ -162,7 +162,7 @@ THOSEI::THOSEI(QWidget* parent) : platform::Form(parent) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(304, 22, 88, 30);
     Edit1->setAlignment(Qt::AlignCenter);
-    QFont betaFont(platform::kGothic);
+    QFont betaFont = platform::widgetFont(platform::kGothic);
     betaFont.setPixelSize(15);
     Edit1->setFont(betaFont);
     platform::setColour(Edit1, QPalette::Text, kRed);

@@ -81,7 +81,7 @@ Tsyogen::Tsyogen(QWidget* parent) : platform::Form(parent) {
     setObjectName(QStringLiteral("syogen"));
     setWindowTitle(QStringLiteral("回路種別フォーム"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont base(platform::kGothic);
+    QFont base = platform::widgetFont(platform::kGothic);
     base.setPixelSize(12);
     setFont(base);
 

@@ -59,7 +59,7 @@ const QString kTransformerClass = QStringLiteral("11");
 // A white caption in the Mincho face.
 QLabel* caption(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
-    QFont f(platform::kPMincho);
+    QFont f = platform::widgetFont(platform::kPMincho);
     f.setPixelSize(12);
     l->setFont(f);
     platform::setColour(l, QPalette::WindowText, Qt::white);
@@ -145,7 +145,7 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     setObjectName(QStringLiteral("inp"));
     setWindowTitle(QStringLiteral("情報入力フォーム"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont base(platform::kGothic);
+    QFont base = platform::widgetFont(platform::kGothic);
     base.setPixelSize(12);
     setFont(base);
     setAutoFillBackground(true);
@@ -234,7 +234,7 @@ Tinp::Tinp(QWidget* parent) : platform::Form(parent) {
     // "登録" on its red panel.
     Panel3 = colouredPanel(body, "Panel3", QRect(240, 262, 168, 90), kRed);
     Button1 = button(Panel3, "Button1", QStringLiteral("登録"), QRect(5, 5, 158, 80));
-    QFont registerFont(platform::kPMincho);
+    QFont registerFont = platform::widgetFont(platform::kPMincho);
     registerFont.setPixelSize(28);
     registerFont.setBold(true);
     Button1->setFont(registerFont);

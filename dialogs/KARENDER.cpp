@@ -28,7 +28,7 @@ QLabel* boldItalic(QWidget* parent, const char* name, const QRect& place, int pi
     l->setObjectName(QLatin1String(name));
     l->setGeometry(place);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f(platform::kGothic);
+    QFont f = platform::widgetFont(platform::kGothic);
     f.setPixelSize(pixels);
     f.setBold(true);
     f.setItalic(true);

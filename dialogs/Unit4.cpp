@@ -163,7 +163,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("引込ケーブルの%インピーダンス算出計算"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont base(platform::kGothic);
+    QFont base = platform::widgetFont(platform::kGothic);
     base.setPixelSize(12);
     setFont(base);
     setAutoFillBackground(true);

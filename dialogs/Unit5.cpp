@@ -71,7 +71,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("契約電力の計算フォーム"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont base(platform::kGothic);
+    QFont base = platform::widgetFont(platform::kGothic);
     base.setPixelSize(12);
     setFont(base);
     setAutoFillBackground(true);
@@ -88,7 +88,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(12, 55, 172, 104);
-    QFont tierFont(platform::kMincho);
+    QFont tierFont = platform::widgetFont(platform::kMincho);
     tierFont.setPixelSize(13);
     int y = 8;
     for (const char16_t* line : kTierLines) {
@@ -117,7 +117,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form(parent) {
 
     // The button panel of common transformer sizes, over the tier table.
     Panel2 = colouredPanel(this, "Panel2", QRect(0, 0, 172, 156), kLeafGreen);  // moved over the table on creation
-    QFont sizeFont(platform::kGothic);
+    QFont sizeFont = platform::widgetFont(platform::kGothic);
     sizeFont.setPixelSize(11);
     constexpr int columns = 3;
     constexpr int buttonWidth = 54;

@@ -149,7 +149,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)
     setWindowTitle(QStringLiteral("Selvane_Ver1.00"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont base(platform::kGothic);
+    QFont base = platform::widgetFont(platform::kGothic);
     base.setPointSize(9);
     setFont(base);
     setCentralWidget(client_);
@@ -208,7 +208,7 @@ void TForm1::buildSheet1() {
     Panel1 = panel(c, "Panel1", 0, 0, kClientWidth + 200, 28);
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto* title = new QLabel(QStringLiteral("高調波流出電流計算書（その１）"), Panel1);
-    QFont titleFont(platform::kPMincho);
+    QFont titleFont = platform::widgetFont(platform::kPMincho);
     titleFont.setPointSize(11);
     titleFont.setBold(true);
     title->setFont(titleFont);
@@ -258,7 +258,7 @@ void TForm1::buildSheet1() {
         for (int i = 0; i < col; ++i) x += kGrid1Widths[i] + 1;
         return x;
     };
-    QFont captionFont(platform::kPMincho);
+    QFont captionFont = platform::widgetFont(platform::kPMincho);
     captionFont.setPointSize(8);
     for (const ColumnCaption& cap : kColumnCaptions) {
         const int x = colLeft(cap.firstCol);
@@ -288,14 +288,14 @@ void TForm1::buildSheet1() {
     // twenty rows fit: it would cover the column of the 25th order.
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setRangeSelect(true);
-    QFont mincho(platform::kMincho);
+    QFont mincho = platform::widgetFont(platform::kMincho);
     mincho.setPointSize(9);
     StringGrid1->setFont(mincho);
     Panel43 = colouredPanel(c, "Panel43", QRect(1, 100, StringGrid1->width(), 3), kRed);
 
     // Notes area under the grid: totals, limits, conditions, judgement, dates, author.
     Panel27 = panel(c, "Panel27", 0, 504, kClientWidth + 200 - 19, 334);
-    QFont pmincho(platform::kPMincho);
+    QFont pmincho = platform::widgetFont(platform::kPMincho);
     pmincho.setPointSize(9);
     StringGrid2 = grid(Panel27, "StringGrid2", 12, 4, QRect(485, 1, 788, 84));
     StringGrid2->setFont(pmincho);
@@ -346,7 +346,7 @@ void TForm1::buildSheet1() {
     Label102 = new QLabel(Panel27);
     Label102->setObjectName(QStringLiteral("Label102"));
     Label102->setGeometry(16, 222, 740, 24);
-    QFont judgementFont(platform::kPMincho);
+    QFont judgementFont = platform::widgetFont(platform::kPMincho);
     judgementFont.setPointSize(12);
     judgementFont.setBold(true);
     Label102->setFont(judgementFont);
@@ -373,7 +373,7 @@ void TForm1::buildSheet2() {
     QWidget* p = Panel45;
 
     auto* title = new QLabel(QStringLiteral("高調波流出電流計算書（その２）"), p);
-    QFont titleFont(platform::kPMincho);
+    QFont titleFont = platform::widgetFont(platform::kPMincho);
     titleFont.setPointSize(11);
     titleFont.setBold(true);
     title->setFont(titleFont);
@@ -525,7 +525,7 @@ void TForm1::buildSheet2() {
     // The 12-pulse results lie over the results of the other configurations.
     StringGrid4 = grid(p, "StringGrid4", 10, 4, QRect(580, 686, 686, 84));
     StringGrid5 = grid(p, "StringGrid5", 10, 4, QRect(580, 686, 686, 84));
-    QFont pmincho(platform::kPMincho);
+    QFont pmincho = platform::widgetFont(platform::kPMincho);
     pmincho.setPointSize(9);
     for (platform::StringGrid* sg : {StringGrid4, StringGrid5}) {
         sg->setFont(pmincho);

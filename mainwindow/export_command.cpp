@@ -181,7 +181,7 @@ void TForm1::buildExport() {
                                                                  ? static_cast<QWidget*>(GroupBox6)
                                                                  : static_cast<QWidget*>(Panel74));
         l->setObjectName(QLatin1String(entry.name));
-        QFont font(platform::kMincho);
+        QFont font = platform::widgetFont(platform::kMincho);
         font.setPixelSize(entry.pixelSize);
         font.setBold(entry.boldItalic);
         font.setItalic(entry.boldItalic);

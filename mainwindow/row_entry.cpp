@@ -25,7 +25,7 @@ bool isRowOfGrid(int row) { return row >= 0 && row < kiki::rowCount; }
 void TForm1::buildRowEntry() {
     Button4 = new QPushButton(QStringLiteral("表202-3-3"), Panel1);
     Button4->setObjectName(QStringLiteral("Button4"));
-    QFont small(platform::kGothic);
+    QFont small = platform::widgetFont(platform::kGothic);
     small.setPointSize(8);
     Button4->setFont(small);
     Button4->setGeometry(1095, 3, 54, 22);

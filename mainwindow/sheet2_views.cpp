@@ -153,7 +153,7 @@ void TForm1::buildViews() {
     // The method line above the detailed page, and the heading above it.
     Label156 = new QLabel(QStringLiteral("※計算方法【Ω法】"), Panel82);
     Label156->setObjectName(QStringLiteral("Label156"));
-    QFont method(platform::kPMincho);
+    QFont method = platform::widgetFont(platform::kPMincho);
     method.setPointSize(11);
     Label156->setFont(method);
     platform::setFontColour(Label156, kLeafGreen);
@@ -161,7 +161,7 @@ void TForm1::buildViews() {
 
     Label280 = new QLabel(QStringLiteral("【第5次高調波を例とした説明】"), GroupBox3);
     Label280->setObjectName(QStringLiteral("Label280"));
-    QFont heading(platform::kPMincho);
+    QFont heading = platform::widgetFont(platform::kPMincho);
     heading.setPointSize(10);
     Label280->setFont(heading);
     platform::setFontColour(Label280, kBlack);

@@ -11,6 +11,8 @@ void mapJapaneseFaces() {
     QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
 }
 
+QFont widgetFont(const QString& face) { return QFont(QFont::substitute(face)); }
+
 QString resolvedFamily(const QString& face) { return QFontInfo(QFont(face)).family(); }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // asking for "ＭＳ 明朝" and friends.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace platform {
@@ -12,6 +13,12 @@ inline const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 void mapJapaneseFaces();
+
+// A font of one of those faces for a widget, asked for by the family the
+// face is mapped onto. Asked for by its Windows name, each size and weight
+// is first looked for in vain, with a query of the system's font list for
+// its fallbacks every time, before the mapping is tried.
+QFont widgetFont(const QString& face);
 
 // The family a face name resolves to on this machine.
 QString resolvedFamily(const QString& face);
