@@ -50,6 +50,15 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The median of the ratios of the runs taken side by side: a burst of load
+// on the machine then slows both runs of a pair, where the two medians of
+// separate lists can come from different bursts.
+double medianRatio(const std::vector<double>& subject, const std::vector<double>& baseline) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < subject.size() && i < baseline.size(); ++i) ratios.push_back(subject[i] / baseline[i]);
+    return median(ratios);
+}
+
 struct Row {
     QString name;
     QString subject;
@@ -66,8 +75,8 @@ void printRow(const Row& r) {
 
 QString ms(double value) { return QString::number(value, 'f', 1) + QStringLiteral(" ms"); }
 
-// Alternates subject and baseline (after one run of each to warm up) and
-// compares their medians.
+// Alternates subject and baseline (after one run of each to warm up): their
+// medians, and the median of the pairs' ratios.
 Row timed(const Figure& f, const std::function<void()>& between = {}) {
     f.subject();
     f.baseline();
@@ -79,9 +88,8 @@ Row timed(const Figure& f, const std::function<void()>& between = {}) {
         baseline.push_back(millisecondsOf(f.baseline));
         if (between) between();
     }
-    const double s = median(subject), b = median(baseline);
-    return {QString::fromUtf8(f.name) + QStringLiteral(" / ") + QString::fromUtf8(f.baselineName), ms(s), ms(b),
-            s / b, QString::fromUtf8(f.goal)};
+    return {QString::fromUtf8(f.name) + QStringLiteral(" / ") + QString::fromUtf8(f.baselineName),
+            ms(median(subject)), ms(median(baseline)), medianRatio(subject, baseline), QString::fromUtf8(f.goal)};
 }
 
 // One child process from start to end: its run time and peak resident memory.
@@ -132,19 +140,18 @@ void startupRows() {
     runChild(program);
     runChild(bare);
     std::vector<double> time[2], memory[2];
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 31; ++i) {
         for (int which = 0; which < 2; ++which) {
             const ChildRun run = runChild(which == 0 ? program : bare);
             time[which].push_back(run.milliseconds);
             memory[which].push_back(run.peakMiB);
         }
     }
-    const double t0 = median(time[0]), t1 = median(time[1]);
-    const double m0 = median(memory[0]), m1 = median(memory[1]);
-    printRow({QStringLiteral("start-up to the first turn / bare window"), ms(t0), ms(t1), t0 / t1,
-              QStringLiteral("≤ 1.5 ×")});
-    printRow({QStringLiteral("peak memory of that start / bare window"), QString::number(m0, 'f', 1) + " MiB",
-              QString::number(m1, 'f', 1) + " MiB", m0 / m1, QStringLiteral("≤ 1.5 ×")});
+    printRow({QStringLiteral("start-up to the first turn / bare window"), ms(median(time[0])), ms(median(time[1])),
+              medianRatio(time[0], time[1]), QStringLiteral("≤ 1.5 ×")});
+    printRow({QStringLiteral("peak memory of that start / bare window"),
+              QString::number(median(memory[0]), 'f', 1) + " MiB", QString::number(median(memory[1]), 'f', 1) + " MiB",
+              medianRatio(memory[0], memory[1]), QStringLiteral("≤ 1.5 ×")});
 }
 
 // The workbook the export writes, as plain library calls: every cell with
@@ -392,7 +399,7 @@ void openRow(platform::ScriptedResponder& responder) {
 }  // namespace
 
 void printTable(platform::ScriptedResponder& responder, const Figure& print) {
-    std::printf("%-46s %12s %12s %9s   %s\n", "figure / baseline (medians of interleaved runs)", "program", "baseline",
+    std::printf("%-46s %12s %12s %9s   %s\n", "figure / baseline (medians; ratio: of the pairs)", "program", "baseline",
                 "ratio", "goal");
     startupRows();
     exportRow();
