@@ -19,8 +19,8 @@ namespace {
 constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 270;
 
-QFont pixelFont(const QString& family, int pixels, bool bold) {
-    QFont f(family);
+QFont pixelFont(const QString& face, int pixels, bool bold) {
+    QFont f = platform::widgetFont(face);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

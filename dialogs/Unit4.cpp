@@ -110,7 +110,7 @@ constexpr int kBoxWidth = 72;
 constexpr int kBoxHeight = 20;
 
 QFont sheetFont(Kind kind) {
-    QFont f(kind == Kind::Formula ? platform::kMincho : platform::kGothic);
+    QFont f = platform::widgetFont(kind == Kind::Formula ? platform::kMincho : platform::kGothic);
     f.setPixelSize(kind == Kind::Formula ? 13 : 12);
     f.setBold(kind == Kind::Heading);
     return f;

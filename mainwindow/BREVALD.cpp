@@ -41,7 +41,7 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, in
 void caption(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
     l->move(x, y);
-    platform::fitWhenShown(l, [](QLabel& fitted) { fitted.adjustSize(); });
+    platform::fitWhenShown(l);
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h = 21) {
@@ -378,7 +378,7 @@ void TForm1::buildSheet2() {
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->move(6, 4);
-    platform::fitWhenShown(title, [](QLabel& fitted) { fitted.adjustSize(); });
+    platform::fitWhenShown(title);
     platform::setFontColour(title, kNavy);
 
     // Left half: configuration, circuit pictures and circuit inputs. Its
@@ -441,7 +441,7 @@ void TForm1::buildSheet2() {
     note.setPointSize(8);
     Label217->setFont(note);
     Label217->move(x + Label215->geometry().right() + 8, 146);
-    platform::fitWhenShown(Label217, [](QLabel& fitted) { fitted.adjustSize(); });
+    platform::fitWhenShown(Label217);
     Label217->hide();
 
     Panel65 = panel(g, "Panel65", x, 195, w, 80);

@@ -190,7 +190,7 @@ void TForm1::buildExport() {
         platform::setFontColour(l, *entry.colour);
         // The overlay stays hidden until an export, so its captions take
         // their sizes only then.
-        platform::fitWhenShown(l, [](QLabel& fitted) { fitted.adjustSize(); });
+        platform::fitWhenShown(l);
         l->move(entry.x, entry.y);
         this->*entry.label = l;
     }

@@ -187,7 +187,7 @@ constexpr ValueLabel kValueLabels[] = {
 // until pattern B is shown, so its labels take their sizes only then.
 QLabel* textLabel(QWidget* parent, const QString& text, int x, int y, Look look) {
     const LookStyle& style = styleOf(look);
-    QFont font(style.proportional ? platform::kPMincho : platform::kMincho);
+    QFont font = platform::widgetFont(style.proportional ? platform::kPMincho : platform::kMincho);
     font.setPointSize(style.pointSize);
     font.setBold(style.bold);
     auto* l = new QLabel(text, parent);

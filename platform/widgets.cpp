@@ -62,4 +62,8 @@ private:
 
 void fitWhenShown(QLabel* label, std::function<void(QLabel&)> fit) { new PendingFit(label, std::move(fit)); }
 
+void fitWhenShown(QLabel* label) {
+    fitWhenShown(label, [](QLabel& fitted) { fitted.adjustSize(); });
+}
+
 }  // namespace platform

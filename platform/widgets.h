@@ -47,5 +47,7 @@ private:
 // sized in time for that too. Until then the label keeps the size it has:
 // nothing may read its size before it is shown.
 void fitWhenShown(QLabel* label, std::function<void(QLabel&)> fit);
+// The same, with the size of the label's text (adjustSize).
+void fitWhenShown(QLabel* label);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 
 using namespace platform;
@@ -120,6 +121,8 @@ TEST(Fonts, WindowsFaceNamesResolveToTheIpaFonts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(resolvedFamily(c.face), c.family) << c.face.toStdString();
+        // A widget asks for the same font by the family it is mapped onto.
+        EXPECT_EQ(QFontInfo(widgetFont(c.face)).family(), c.family) << c.face.toStdString();
     }
 }
 
