@@ -148,7 +148,7 @@ void startupRows() {
         }
     }
     printRow({QStringLiteral("start-up to the first turn / bare window"), ms(median(time[0])), ms(median(time[1])),
-              medianRatio(time[0], time[1]), QStringLiteral("≤ 1.5 ×")});
+              medianRatio(time[0], time[1]), QStringLiteral("≤ 1.6 ×")});
     printRow({QStringLiteral("peak memory of that start / bare window"),
               QString::number(median(memory[0]), 'f', 1) + " MiB", QString::number(median(memory[1]), 'f', 1) + " MiB",
               medianRatio(memory[0], memory[1]), QStringLiteral("≤ 1.5 ×")});

@@ -8,7 +8,6 @@
 
 #include <QFile>
 
-#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -107,55 +106,11 @@ CellRect spanning(int row1, int col1, int row2, int col2) {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-// The functions of libxlsxwriter that the writer calls.
-#define SELVANE_XLSX_FUNCTIONS(X)                                                                                \
-    X(workbook_new) X(workbook_close) X(lxw_workbook_free) X(workbook_add_worksheet) X(workbook_add_format)      \
-    X(format_set_font_name) X(format_set_font_size) X(format_set_font_color) X(format_set_bold)                  \
-    X(format_set_align) X(format_set_shrink) X(format_set_text_wrap) X(format_set_num_format) X(format_set_left) \
-    X(format_set_right) X(format_set_top) X(format_set_bottom) X(worksheet_set_column_pixels)                    \
-    X(worksheet_set_row) X(worksheet_merge_range) X(worksheet_write_blank) X(worksheet_write_number)             \
-    X(worksheet_write_string) X(worksheet_fit_to_pages) X(worksheet_center_horizontally) X(worksheet_set_paper)  \
-    X(worksheet_set_landscape) X(worksheet_set_v_pagebreaks) X(worksheet_set_h_pagebreaks)                      \
-    X(worksheet_gridlines) X(worksheet_set_selection) X(worksheet_insert_image_buffer) X(worksheet_activate)
-
-// The library, loaded when the first workbook is written rather than linked:
-// it brings the cryptography library with it, and loading both at every
-// start of the program cost several milliseconds and 1.6 MiB, for a command
-// that most runs never use. Loaded once and kept.
-struct XlsxWriter {
-#define SELVANE_XLSX_MEMBER(name) decltype(&::name) name = nullptr;
-    SELVANE_XLSX_FUNCTIONS(SELVANE_XLSX_MEMBER)
-#undef SELVANE_XLSX_MEMBER
-};
-
-const XlsxWriter& xlsxWriter() {
-    static const XlsxWriter* const loaded = []() -> const XlsxWriter* {
-        void* library = dlopen("libxlsxwriter.so." LXW_SOVERSION, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return nullptr;
-        auto* functions = new XlsxWriter;
-        bool complete = true;
-#define SELVANE_XLSX_LOOKUP(name)                                                  \
-    functions->name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
-    complete = complete && functions->name;
-        SELVANE_XLSX_FUNCTIONS(SELVANE_XLSX_LOOKUP)
-#undef SELVANE_XLSX_LOOKUP
-        if (complete) return functions;
-        delete functions;
-        dlclose(library);
-        return nullptr;
-    }();
-    if (!loaded)
-        throw Error(QStringLiteral("表計算ファイルを書くライブラリ %1 を読み込めません。")
-                        .arg(QStringLiteral("libxlsxwriter.so." LXW_SOVERSION)));
-    return *loaded;
-}
-
 // Frees the library's workbook unless it was closed (closing writes the file).
 struct LibraryWorkbook {
-    const XlsxWriter& lib;
     lxw_workbook* book = nullptr;
     ~LibraryWorkbook() {
-        if (book) lib.lxw_workbook_free(book);
+        if (book) lxw_workbook_free(book);
     }
 };
 
@@ -323,10 +278,9 @@ void Workbook::save(const QString& path) const {
         if (error != LXW_NO_ERROR) fail();
     };
 
-    const XlsxWriter& lib = xlsxWriter();
     const QByteArray fileName = QFile::encodeName(path);
-    LibraryWorkbook out{lib};
-    out.book = lib.workbook_new(fileName.constData());
+    LibraryWorkbook out;
+    out.book = workbook_new(fileName.constData());
     if (!out.book) fail();
 
     // One library format per distinct set of properties, found by comparing
@@ -340,20 +294,20 @@ void Workbook::save(const QString& path) const {
     const auto formatOf = [&](const CellFormat& format) -> lxw_format* {
         if (format.isDefault()) return nullptr;
         if (const auto it = formats.find(format); it != formats.end()) return it->second;
-        lxw_format* f = lib.workbook_add_format(out.book);
+        lxw_format* f = workbook_add_format(out.book);
         if (!f) fail();
-        if (format.fontName) lib.format_set_font_name(f, utf8(*format.fontName).c_str());
-        if (format.fontSize) lib.format_set_font_size(f, *format.fontSize);
-        if (format.fontColor) lib.format_set_font_color(f, colourOf(*format.fontColor));
-        if (format.bold.value_or(false)) lib.format_set_bold(f);
-        if (format.align) lib.format_set_align(f, alignOf(*format.align));
-        if (format.shrinkToFit.value_or(false)) lib.format_set_shrink(f);
-        if (format.wrapText.value_or(false)) lib.format_set_text_wrap(f);
-        if (format.numberFormat) lib.format_set_num_format(f, utf8(*format.numberFormat).c_str());
-        if (format.borders[0]) lib.format_set_left(f, borderOf(*format.borders[0]));
-        if (format.borders[1]) lib.format_set_right(f, borderOf(*format.borders[1]));
-        if (format.borders[2]) lib.format_set_top(f, borderOf(*format.borders[2]));
-        if (format.borders[3]) lib.format_set_bottom(f, borderOf(*format.borders[3]));
+        if (format.fontName) format_set_font_name(f, utf8(*format.fontName).c_str());
+        if (format.fontSize) format_set_font_size(f, *format.fontSize);
+        if (format.fontColor) format_set_font_color(f, colourOf(*format.fontColor));
+        if (format.bold.value_or(false)) format_set_bold(f);
+        if (format.align) format_set_align(f, alignOf(*format.align));
+        if (format.shrinkToFit.value_or(false)) format_set_shrink(f);
+        if (format.wrapText.value_or(false)) format_set_text_wrap(f);
+        if (format.numberFormat) format_set_num_format(f, utf8(*format.numberFormat).c_str());
+        if (format.borders[0]) format_set_left(f, borderOf(*format.borders[0]));
+        if (format.borders[1]) format_set_right(f, borderOf(*format.borders[1]));
+        if (format.borders[2]) format_set_top(f, borderOf(*format.borders[2]));
+        if (format.borders[3]) format_set_bottom(f, borderOf(*format.borders[3]));
         formats.emplace(format, f);
         return f;
     };
@@ -361,18 +315,18 @@ void Workbook::save(const QString& path) const {
     for (const auto& sheetPtr : state_->sheets) {
         const Worksheet& sheet = *sheetPtr;
         const std::string name = utf8(sheet.name());
-        lxw_worksheet* ws = lib.workbook_add_worksheet(out.book, name.c_str());
+        lxw_worksheet* ws = workbook_add_worksheet(out.book, name.c_str());
         if (!ws) fail();
 
         for (const auto& [col, width] : sheet.columnWidths())
-            check(lib.worksheet_set_column_pixels(ws, col, col, columnPixels(width), nullptr));
-        for (const auto& [row, points] : sheet.rowHeights()) check(lib.worksheet_set_row(ws, row, points, nullptr));
+            check(worksheet_set_column_pixels(ws, col, col, columnPixels(width), nullptr));
+        for (const auto& [row, points] : sheet.rowHeights()) check(worksheet_set_row(ws, row, points, nullptr));
 
         // The merges first, without a value or a format: every cell of a merge
         // is then written below with its own format, so that each keeps its own
         // edges; only the first cell of a merge shows a value.
         for (const CellRect& merge : sheet.merges())
-            check(lib.worksheet_merge_range(ws, merge.top, merge.left, merge.bottom, merge.right, "", nullptr));
+            check(worksheet_merge_range(ws, merge.top, merge.left, merge.bottom, merge.right, "", nullptr));
         std::map<std::pair<int, int>, const CellRect*> mergedCells;
         for (const CellRect& merge : sheet.merges())
             for (int row = merge.top; row <= merge.bottom; ++row)
@@ -393,24 +347,24 @@ void Workbook::save(const QString& path) const {
             lxw_format* format = formatOf(written);
             const bool hiddenByMerge = merge && (row != merge->top || col != merge->left);
             if (hiddenByMerge || std::holds_alternative<std::monostate>(cell.value)) {
-                if (format) check(lib.worksheet_write_blank(ws, row, col, format));
+                if (format) check(worksheet_write_blank(ws, row, col, format));
             } else if (const auto* number = std::get_if<double>(&cell.value)) {
-                check(lib.worksheet_write_number(ws, row, col, *number, format));
+                check(worksheet_write_number(ws, row, col, *number, format));
             } else {
                 const QString& text = std::get<QString>(cell.value);
                 if (text.isEmpty()) {
-                    if (format) check(lib.worksheet_write_blank(ws, row, col, format));
+                    if (format) check(worksheet_write_blank(ws, row, col, format));
                 } else {
-                    check(lib.worksheet_write_string(ws, row, col, utf8(text).c_str(), format));
+                    check(worksheet_write_string(ws, row, col, utf8(text).c_str(), format));
                 }
             }
         }
 
         const PageSetup& page = sheet.pageSetup();
-        if (!page.zoom) lib.worksheet_fit_to_pages(ws, page.fitToPagesWide, page.fitToPagesTall);
-        if (page.centerHorizontally) lib.worksheet_center_horizontally(ws);
-        if (page.paperSize) lib.worksheet_set_paper(ws, page.paperSize);
-        if (page.orientation == 2) lib.worksheet_set_landscape(ws);
+        if (!page.zoom) worksheet_fit_to_pages(ws, page.fitToPagesWide, page.fitToPagesTall);
+        if (page.centerHorizontally) worksheet_center_horizontally(ws);
+        if (page.paperSize) worksheet_set_paper(ws, page.paperSize);
+        if (page.orientation == 2) worksheet_set_landscape(ws);
         // The library's lists end with 0, so a break before the first row or
         // column (which does nothing) is left out.
         std::vector<lxw_col_t> vBreaks;
@@ -418,29 +372,29 @@ void Workbook::save(const QString& path) const {
             if (col > 0) vBreaks.push_back(col);
         if (!vBreaks.empty()) {
             vBreaks.push_back(0);
-            check(lib.worksheet_set_v_pagebreaks(ws, vBreaks.data()));
+            check(worksheet_set_v_pagebreaks(ws, vBreaks.data()));
         }
         std::vector<lxw_row_t> hBreaks;
         for (int row : sheet.hPageBreaks())
             if (row > 0) hBreaks.push_back(row);
         if (!hBreaks.empty()) {
             hBreaks.push_back(0);
-            check(lib.worksheet_set_h_pagebreaks(ws, hBreaks.data()));
+            check(worksheet_set_h_pagebreaks(ws, hBreaks.data()));
         }
 
-        if (!sheet.displayGridlines()) lib.worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
+        if (!sheet.displayGridlines()) worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
         if (const auto& selection = sheet.selection())
-            lib.worksheet_set_selection(ws, selection->top, selection->left, selection->bottom, selection->right);
+            worksheet_set_selection(ws, selection->top, selection->left, selection->bottom, selection->right);
         for (const SheetPicture& picture : sheet.pictures())
-            check(lib.worksheet_insert_image_buffer(ws, picture.row, picture.col,
+            check(worksheet_insert_image_buffer(ws, picture.row, picture.col,
                                                 reinterpret_cast<const unsigned char*>(picture.data.constData()),
                                                 static_cast<size_t>(picture.data.size())));
-        if (sheetPtr.get() == state_->sheets[state_->active].get()) lib.worksheet_activate(ws);
+        if (sheetPtr.get() == state_->sheets[state_->active].get()) worksheet_activate(ws);
     }
 
     lxw_workbook* book = out.book;
     out.book = nullptr;  // closing frees it, whatever the outcome
-    check(lib.workbook_close(book));
+    check(workbook_close(book));
 }
 
 }  // namespace platform

@@ -11,9 +11,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <dlfcn.h>
-#include <xlsxwriter.h>
-
 using namespace platform;
 
 namespace {
@@ -261,17 +258,4 @@ TEST_F(WorkbookModelTest, AFailedWriteThrowsAFileErrorNamingTheFileAndLeavesNoFi
     const QString path = folder.filePath(QStringLiteral("long.xlsx"));
     EXPECT_THROW(book.save(path), FileError);
     EXPECT_FALSE(QFile::exists(path));
-}
-
-// The spreadsheet library is not part of the program's start: it is loaded
-// when the first workbook is written. Each test runs in a process of its own.
-TEST_F(WorkbookModelTest, TheLibraryIsLoadedWhenTheFirstWorkbookIsWritten) {
-    const char* library = "libxlsxwriter.so." LXW_SOVERSION;
-    EXPECT_EQ(dlopen(library, RTLD_NOW | RTLD_NOLOAD), nullptr);
-    sheet.range("A1").setValue(QStringLiteral("x"));
-    book.save(folder.filePath(QStringLiteral("book.xlsx")));
-    void* loaded = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
-    EXPECT_NE(loaded, nullptr);
-    if (loaded) dlclose(loaded);
-    EXPECT_EQ(readWorkbookFile(folder.filePath(QStringLiteral("book.xlsx"))).value(1, QStringLiteral("A1")), u"x");
 }
