@@ -1,5 +1,6 @@
 #include "excel/export_file.h"
 
+#include "excel/workbook_export.h"
 #include "platform/errors.h"
 
 #include <QDir>
@@ -99,6 +100,12 @@ QString saveAsNewFile(const platform::Workbook& book, const QString& name, const
         book.save(temporary.path());
     } catch (const platform::FileError&) {
         cannotWrite(dir.filePath(name));
+    } catch (const platform::CellTooLongError& e) {
+        // Not the file's fault: the message says which text is too long and,
+        // for an appliance row, which row of the table holds it.
+        const QString origin = originOfCell(e.sheet(), e.cell());
+        if (origin.isEmpty() || !e.origin().isEmpty()) throw;
+        throw platform::CellTooLongError(e.sheet(), e.cell(), e.limit(), origin);
     }
 
     // The first free name; a rename never replaces a file that exists, so a

@@ -27,7 +27,9 @@ QString fileNamePart(const QString& text, int maxBytes = 120);
 // missing. A name already taken gets "_2", "_3", ... before its extension.
 // The workbook is written under a temporary name in the same folder and only
 // then renamed, so a failure leaves no file. Returns the path written; throws
-// platform::FileError naming the file that could not be written.
+// platform::FileError naming the file that could not be written, or
+// platform::CellTooLongError naming the cell whose text no cell can hold (and
+// the appliance row it comes from).
 QString saveAsNewFile(const platform::Workbook& book, const QString& name, const QString& folder,
                       const QString& fallback);
 

@@ -7,6 +7,8 @@
 #include "platform/fonts.h"
 #include "printing/shared_texts.h"
 
+#include <QRegularExpression>
+
 #include <span>
 
 using excel::Line;
@@ -294,6 +296,17 @@ QString mark(bool set) { return set ? markOn : markOff; }
 }  // namespace
 
 namespace excel {
+
+QString originOfCell(const QString& sheet, const QString& cell) {
+    if (sheet != sheet1Name) return {};
+    // The appliance rows fill columns B to V of their worksheet rows.
+    static const QRegularExpression applianceCell(QStringLiteral("^([B-V])([0-9]+)$"));
+    const QRegularExpressionMatch match = applianceCell.match(cell);
+    if (!match.hasMatch()) return {};
+    const int row = match.captured(2).toInt();
+    if (row < firstApplianceRow || row >= firstApplianceRow + applianceRows) return {};
+    return QStringLiteral("機器表の %1 行目").arg(row - firstApplianceRow + 1);
+}
 
 void writeSheet1(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& steps) {
     const sheets::SheetHeader& header = record.header;

@@ -68,6 +68,11 @@ platform::Workbook buildWorkbook(const WorkbookRecord& record, const ProgressSte
 void writeSheet1(const WorkbookRecord& record, platform::Worksheet& sheet, ProgressSteps& steps);
 void writeSheet2(const WorkbookRecord& record, platform::Worksheet& sheet, ProgressSteps& steps);
 
+// Where the text of a worksheet cell comes from, for a message about that
+// cell: "機器表の 3 行目" for a cell of the appliance rows of the first
+// worksheet, empty for every other cell.
+QString originOfCell(const QString& sheet, const QString& cell);
+
 // The page set-up shared by both worksheets, in two halves around the
 // worksheet's column widths and row heights: fitted to one page with the two
 // manual breaks (before the column of `vBreak` and the row of `hBreak`), then

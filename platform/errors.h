@@ -3,6 +3,7 @@
 // what().
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <exception>
 #include <string>
@@ -31,6 +32,35 @@ public:
 class FileError : public Error {
 public:
     using Error::Error;
+};
+
+// A text longer than one worksheet cell holds. The message names the
+// worksheet, the cell ("B13") and the limit, and, where the caller knows it,
+// where the text came from (`origin`, shown after the cell).
+class CellTooLongError : public Error {
+public:
+    CellTooLongError(QString sheet, QString cell, int limit, QString origin = {})
+        : Error(describe(sheet, cell, limit, origin)),
+          sheet_(std::move(sheet)),
+          cell_(std::move(cell)),
+          limit_(limit),
+          origin_(std::move(origin)) {}
+    const QString& sheet() const noexcept { return sheet_; }
+    const QString& cell() const noexcept { return cell_; }
+    int limit() const noexcept { return limit_; }
+    const QString& origin() const noexcept { return origin_; }
+
+private:
+    static QString describe(const QString& sheet, const QString& cell, int limit, const QString& origin) {
+        return QStringLiteral("ワークシート「%1」のセル %2%3 の文字列は、1 つのセルに入る %4 文字を超えています。")
+            .arg(sheet, cell, origin.isEmpty() ? QString() : QStringLiteral("（%1）").arg(origin),
+                 QLocale(QLocale::Japanese).toString(limit));
+    }
+
+    QString sheet_;
+    QString cell_;
+    int limit_;
+    QString origin_;
 };
 
 }  // namespace platform

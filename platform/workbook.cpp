@@ -22,6 +22,8 @@ namespace {
 // The spreadsheet's limits.
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
+// Characters (code points) in one cell's text.
+constexpr int maxCellCharacters = 32767;
 
 // Column widths are written in pixels as the original spreadsheet's default
 // font measures them (8 pixels per character unit plus 5 of padding), so that
@@ -355,7 +357,10 @@ void Workbook::save(const QString& path) const {
                 if (text.isEmpty()) {
                     if (format) check(worksheet_write_blank(ws, row, col, format));
                 } else {
-                    check(worksheet_write_string(ws, row, col, utf8(text).c_str(), format));
+                    const lxw_error error = worksheet_write_string(ws, row, col, utf8(text).c_str(), format);
+                    if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+                        throw CellTooLongError(sheet.name(), cellAddress(row, col), maxCellCharacters);
+                    check(error);
                 }
             }
         }

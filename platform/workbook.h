@@ -209,8 +209,9 @@ public:
     void setDisplayGridlines(bool shown) { activeSheet().displayGridlines_ = shown; }
 
     // Writes the workbook as an .xlsx file. Throws FileError
-    // ("ファイル %1 に書き込めません。") when it cannot be written; no file is
-    // left behind when the workbook itself was at fault.
+    // ("ファイル %1 に書き込めません。") when it cannot be written, and
+    // CellTooLongError for a text longer than a cell holds; no file is left
+    // behind when the workbook itself was at fault.
     void save(const QString& path) const;
 
 private:

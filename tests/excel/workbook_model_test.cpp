@@ -252,10 +252,38 @@ TEST_F(WorkbookModelTest, AFailedWriteThrowsAFileErrorNamingTheFileAndLeavesNoFi
     } catch (const FileError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("ファイル %1 に書き込めません。").arg(missingFolder));
     }
+}
 
-    // A value the file cannot hold fails the write before any file exists.
-    sheet.range("B1").setValue(QString(40000, u'x'));
-    const QString path = folder.filePath(QStringLiteral("long.xlsx"));
-    EXPECT_THROW(book.save(path), FileError);
-    EXPECT_FALSE(QFile::exists(path));
+// A cell holds 32,767 characters, counted as code points: three-byte
+// characters and characters outside the basic plane (two UTF-16 units each)
+// count once. One more is not a file error: the error names the worksheet,
+// the cell and the limit, and no file is left.
+TEST_F(WorkbookModelTest, ATextLongerThanACellHoldsNamesTheCellAndLeavesNoFile) {
+    const QString wide = QStringLiteral("あ");
+    const QString outside = QString::fromUcs4(U"\U00020B9F");
+    ASSERT_EQ(outside.size(), 2);
+    for (const QString& character : {wide, outside}) {
+        SCOPED_TRACE(character.toStdString());
+        const QString fits = character.repeated(32767);
+        sheet.range("A1").setValue(QStringLiteral("x"));
+        sheet.range("C7").setValue(fits);
+        const QString path = folder.filePath(QStringLiteral("fits.xlsx"));
+        QFile::remove(path);
+        ASSERT_NO_THROW(book.save(path));
+        EXPECT_EQ(readWorkbookFile(path).value(1, QStringLiteral("C7")), fits);
+
+        sheet.range("C7").setValue(fits + character);
+        const QString tooLong = folder.filePath(QStringLiteral("too-long.xlsx"));
+        try {
+            book.save(tooLong);
+            ADD_FAILURE() << "no error";
+        } catch (const CellTooLongError& e) {
+            EXPECT_EQ(e.sheet(), QStringLiteral("Sheet1"));
+            EXPECT_EQ(e.cell(), QStringLiteral("C7"));
+            EXPECT_EQ(e.limit(), 32767);
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("ワークシート「Sheet1」のセル C7 の文字列は、1 つのセルに入る 32,767 文字を超えています。"));
+        }
+        EXPECT_FALSE(QFile::exists(tooLong));
+    }
 }

@@ -172,20 +172,43 @@ TEST_F(ExportFilesTest, WhenNoFolderCanBeWrittenTheExportFailsWithOneMessage) {
     EXPECT_EQ(entries(projectFolder.path()), QStringList{QStringLiteral("plain")});
 }
 
-TEST_F(ExportFilesTest, FailedWriteLeavesNoFileAndHidesTheOverlay) {
-    // A text longer than a cell can hold makes the writer fail.
-    prepare(Case::HvL1C1);
-    Form1->FileName = projectFolder.filePath(QStringLiteral("見本.bvd"));
-    Form1->Edit6->setText(QString(40000, QChar(u'x')));
+// A text longer than a cell holds (a header field, or an appliance cell from
+// a paste or a project file) is not blamed on the file: the one message names
+// the worksheet, the cell, the appliance row where there is one, and the
+// limit; no file is left and the overlay goes.
+TEST_F(ExportFilesTest, ATextNoCellHoldsIsNamedAndLeavesNoFile) {
+    struct TooLong {
+        const char* name;
+        std::function<void(TForm1&)> fill;
+        QString message;
+    };
+    const QString tail = QStringLiteral("の文字列は、1 つのセルに入る 32,767 文字を超えています。");
+    const TooLong cases[] = {
+        {"reception number", [](TForm1& f) { f.Edit6->setText(QString(40000, QChar(u'x'))); },
+         QStringLiteral("ワークシート「高調波流出電流計算書（その１）」のセル U3 ") + tail},
+        {"maker of the third appliance",
+         [](TForm1& f) { f.StringGrid1->setCell(2, 2, QString(32768, QChar(u'あ'))); },
+         QStringLiteral("ワークシート「高調波流出電流計算書（その１）」のセル D15（機器表の 3 行目） ") + tail},
+    };
+    for (const TooLong& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare(Case::HvL1C1);
+        Form1->FileName = projectFolder.filePath(QStringLiteral("見本.bvd"));
+        c.fill(*Form1);
+        responder.messages.clear();
+        opened.clear();
 
-    exportBook();
+        exportBook();
 
-    EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(failedOnce(projectFolder.filePath(expectedName()))) << responder.messages.size();
-    EXPECT_FALSE(platform::isShown(Form1->Panel97));
-    EXPECT_TRUE(Form1->CircuitBitmaps.empty());
-    EXPECT_TRUE(entries(projectFolder.path()).isEmpty());
-    EXPECT_TRUE(entries(documents.path()).isEmpty());
+        EXPECT_TRUE(opened.empty());
+        ASSERT_EQ(responder.messages.size(), 1u);
+        EXPECT_EQ(responder.messages[0].kind, platform::MessageKind::Error);
+        EXPECT_EQ(responder.messages[0].text, c.message);
+        EXPECT_FALSE(platform::isShown(Form1->Panel97));
+        EXPECT_TRUE(Form1->CircuitBitmaps.empty());
+        EXPECT_TRUE(entries(projectFolder.path()).isEmpty());
+        EXPECT_TRUE(entries(documents.path()).isEmpty());
+    }
 }
 
 // The same table of output folders as the print and the save: a full disk
