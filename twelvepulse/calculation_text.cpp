@@ -41,10 +41,12 @@ const QString kConditionsFollow =
     QStringLiteral("の組み合わせで、下記の条件を満たしており、１２パルス効果が認められる。");
 const QString kSameBus = QStringLiteral("     ・同一母線に接続すれている。");
 const QString kReactanceDifference = QStringLiteral("     ・転流リアクタンスの差が１．５％以下である。");
-const QString kAlwaysParallel =
-    QStringLiteral("     ・常にΔ-Δ,Δ-Ｙの組み合わせで運転されている。※事故等を除き常に並列である。");
+// The conditions that name the combination, around its text.
+const QString kAlwaysParallelBefore = QStringLiteral("     ・常に");
+const QString kAlwaysParallelAfter = QStringLiteral("の組み合わせで運転されている。※事故等を除き常に並列である。");
 const QString kEqualAngles = QStringLiteral("     ・制御角は等しい。");
-const QString kLoadRatio = QStringLiteral("     ・負荷の大きさは常にΔ-Δ,Δ-Ｙの変換装置の容量比となっている。");
+const QString kLoadRatioBefore = QStringLiteral("     ・負荷の大きさは常に");
+const QString kLoadRatioAfter = QStringLiteral("の変換装置の容量比となっている。");
 const QString kTherefore = QStringLiteral("    従って、高調波流出電流については次の変換装置と考えてよい。");
 const QString kTwelvePulseConverter = QStringLiteral("１２パルス変換装置");
 const QString kSixPulseConverter = QStringLiteral("\u3000６パルス変換装置");
@@ -164,9 +166,13 @@ void drawCalculationText(DetailDrawing& d, const CalculationTexts& t) {
            QStringLiteral("( ") + t.st_sa1 + QStringLiteral(" [％] － ") + t.st_sa2 + QStringLiteral(" [％] = ") +
                t.st_sa0 + QStringLiteral(" [％] )"),
            {9, colours::kTeal});
-    d.text(-27, 90, kAlwaysParallel, condition);
+    // The conditions name the combination too; with none chosen they name the
+    // default one, Δ-Δ,Δ-Ｙ. Every combination's text has the same length.
+    const QString conditionCombination =
+        QString::fromUtf16(combination ? combination->text : kCombinations[0].text);
+    d.text(-27, 90, kAlwaysParallelBefore + conditionCombination + kAlwaysParallelAfter, condition);
     d.text(-27, 104, kEqualAngles, condition);
-    d.text(-27, 118, kLoadRatio, condition);
+    d.text(-27, 118, kLoadRatioBefore + conditionCombination + kLoadRatioAfter, condition);
     d.text(-27, 143, kTherefore, subHeading);
 
     // The two converters; the unit and the bracket follow the capacity by its length.

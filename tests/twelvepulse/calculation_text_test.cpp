@@ -148,9 +148,34 @@ TEST_F(CalculationTextTest, CombinationNamesTheTitleAndTheSentence) {
         EXPECT_EQ((*p)[0].dx, -27);
         EXPECT_EQ((*p)[0].dy, 8);
         EXPECT_TRUE(piece(*p, "    Δ-Δ,Ｙ-Δの組み合わせで、下記の条件を満たしており、１２パルス効果が認められる。"_q));
-        // The operating conditions name the first combination whatever is chosen.
-        EXPECT_TRUE(piece(*p, "     ・常にΔ-Δ,Δ-Ｙの組み合わせで運転されている。※事故等を除き常に並列である。"_q));
-        EXPECT_TRUE(piece(*p, "     ・負荷の大きさは常にΔ-Δ,Δ-Ｙの変換装置の容量比となっている。"_q));
+    }
+}
+
+// The operating conditions name the chosen combination as the sentence above
+// them does, at the same places on both media; with none chosen they name
+// the default one.
+TEST_F(CalculationTextTest, OperatingConditionsNameTheChosenCombination) {
+    const struct {
+        int bridge;
+        const char* text;
+    } cases[] = {{-1, "Δ-Δ,Δ-Ｙ"}, {0, "Δ-Δ,Δ-Ｙ"}, {1, "Δ-Δ,Ｙ-Δ"}, {2, "Ｙ-Ｙ,Δ-Ｙ"}, {3, "Ｙ-Ｙ,Ｙ-Δ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        bridge(c.bridge);
+        const QString combination = QString::fromUtf8(c.text);
+        const QString parallel =
+            "     ・常に"_q + combination + "の組み合わせで運転されている。※事故等を除き常に並列である。"_q;
+        const QString ratio = "     ・負荷の大きさは常に"_q + combination + "の変換装置の容量比となっている。"_q;
+        for (bool paper : {false, true}) {
+            SCOPED_TRACE(paper ? "paper" : "screen");
+            const std::vector<Piece> pieces = draw(paper);
+            EXPECT_EQ(dxOf(pieces, parallel, 90), std::vector<double>{-27});
+            EXPECT_EQ(dxOf(pieces, ratio, 118), std::vector<double>{-27});
+            if (c.bridge > 0) {
+                for (const Piece& other : pieces)
+                    EXPECT_FALSE(other.text.contains("Δ-Δ,Δ-Ｙ"_q)) << other.text.toStdString();
+            }
+        }
     }
 }
 
