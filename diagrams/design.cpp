@@ -120,7 +120,7 @@ void drawCaptions(Canvas& canvas, std::span<const Caption> captions, unsigned co
         int x = map.x(c.x + (c.shifted ? shift : 0));
         switch (c.follow) {
             case Follow::None:
-                captionEnd = x + canvas.textWidth(text);
+                captionEnd = x + canvas.textWidth(c.column ? QString::fromUtf8(c.column) : text);
                 break;
             case Follow::Caption: {
                 // One blank of its own size clear of the caption, as paper's fixed face leaves it.

@@ -98,6 +98,9 @@ struct Caption {
     bool fixedSize = false;  // drawn at its nominal size whatever the medium's size factor
     bool shifted = false;    // moved right by the drawing's shift (the inflow-current texts)
     Follow follow = Follow::None;
+    // For a caption that a symbol follows: the longer caption of the column
+    // whose symbols it stands in line with, measured in its place.
+    const char* column = nullptr;
 };
 
 // The x in dots at which a text must start for its first glyph, behind its

@@ -89,6 +89,7 @@ constexpr bool kFixed = true;
 constexpr bool kShifted = true;
 constexpr Follow kAfterCaption = Follow::Caption;
 constexpr Follow kAfterSymbol = Follow::Symbol;
+constexpr Follow kFollowsNothing = Follow::None;
 
 // The texts on screen, at design positions × 0.19, sizes × 1.3 (the branch
 // caption at its own 8 points). The symbols that paper's wider blanks carry
@@ -97,7 +98,8 @@ constexpr Follow kAfterSymbol = Follow::Symbol;
 constexpr Caption kScreenTexts[] = {
     {520, 120, 8, Ink::Navy, "流出電流　↑"},
     {520, 200, 9, Ink::Red, "   Ｉn'"},
-    {1130, 50, 8, Ink::Navy, "遮断容量ＭＶＡ"},
+    // Ｉs stands in line with Ｚs, which follows the longer caption below.
+    {1130, 50, 8, Ink::Navy, "遮断容量ｋＡ", kAll, kEitherPattern, kScaled, false, kFollowsNothing, "系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},
     {1130, 50, 9, Ink::Red, "                  Ｉs", kAll, kEitherPattern, kScaled, false, kAfterCaption},
     {1130, 130, 8, Ink::Navy, "系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},
     {1130, 125, 9, Ink::Red, "                  Ｚs", kAll, kA, kScaled, false, kAfterCaption},
@@ -134,7 +136,7 @@ constexpr Caption kScreenTexts[] = {
 constexpr Caption kPaperTexts[] = {
     {1010, 1510, 8, Ink::Navy, "流出電流 ↑"},
     {1010, 1590, 9, Ink::Red, "   In'"},
-    {1650, 1440, 8, Ink::Navy, "遮断容量ＭＶＡ"},
+    {1650, 1440, 8, Ink::Navy, "遮断容量ｋＡ"},
     {2110, 1438, 9, Ink::Red, "Ｉ"},
     {1650, 1455, 8, Ink::Red, "                s"},
     {1650, 1520, 8, Ink::Navy, "系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},

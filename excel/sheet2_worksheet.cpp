@@ -188,7 +188,7 @@ const QString qvPrefix = QStringLiteral("Qv  ");
 BoxRow qcRow(const QString& qc) { return {qcPrefix + qc, kvar, true}; }
 BoxRow qvRow(const QString& qv) { return {qvPrefix + qv, kv, true}; }
 
-// The boxes after the short-circuit capacity, by pattern and configuration.
+// The boxes after the breaking current, by pattern and configuration.
 std::vector<Box> configurationBoxes(const sheets::CircuitData& f) {
     using sheets::Configuration;
     if (f.configuration == Configuration::TwelvePulse) {  // two transformers, in either pattern
@@ -353,9 +353,9 @@ void writeFrame(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& s
         steps.step();
     }
 
-    // The circuit data boxes: the short-circuit capacity in every case, then
+    // The circuit data boxes: the breaking current in every case, then
     // those of the pattern and configuration.
-    writeBox(sheet, {11, "(Is)", "遮断容量", {{record.circuit.is, "MVA"}}}, steps);
+    writeBox(sheet, {11, "(Is)", "遮断容量", {{record.circuit.is, "kA"}}}, steps);
     for (const Box& box : configurationBoxes(record.circuit)) writeBox(sheet, box, steps);
 }
 

@@ -419,7 +419,7 @@ void TForm1::buildSheet2() {
     Panel57 = panel(g, "Panel57", x, 95, w, 46);
     caption(Panel57, QStringLiteral("遮断容量"), 4, 2);
     Edit10 = edit(Panel57, "Edit10", 4, 20, 80);
-    caption(Panel57, QStringLiteral("[MVA]"), 88, 24);
+    caption(Panel57, QStringLiteral("[kA]"), 88, 24);
 
     Panel59 = panel(g, "Panel59", x, 143, w, 46);
     // "Z" with its subscript after the caption, then the pattern-B note.

@@ -64,10 +64,10 @@ struct Box {
     Label shownCaption = {0, nullptr};
 };
 
-constexpr int unitX = 2945;        // "MVA", "％", "kVA"
+constexpr int unitX = 2945;        // "kA", "％", "kVA"
 constexpr int narrowUnitX = 2915;  // "Kvar", "kV"
 
-constexpr Value isValue = {&sheets::CircuitData::is, ValueKind::Number, 2655, 1, false, nullptr, {unitX, u"MVA"}};
+constexpr Value isValue = {&sheets::CircuitData::is, ValueKind::Number, 2655, 1, false, nullptr, {unitX, u"kA"}};
 constexpr Value zsValue = {&sheets::CircuitData::zs, ValueKind::Number, 2645, 2, false, nullptr, {unitX, u"％"}};
 constexpr Value ptValue = {&sheets::CircuitData::pt, ValueKind::Prefixed, 2625, 0, false, u"PT ", {unitX, u"kVA"}};
 constexpr Value xtValue = {&sheets::CircuitData::xt, ValueKind::Prefixed, 2625, 0, false, u"%X ", {unitX, u"％"}};

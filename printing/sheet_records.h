@@ -71,7 +71,7 @@ struct CircuitData {
     Configuration configuration = Configuration::None;  // RadioButton1 .. 5
     Pattern pattern = Pattern::A;                       // the view shown (Panel82)
     int keisanAB = 0;  // KEISAN_AB: the pattern last calculated, 0 = A, 1 = B; may differ from the view
-    QString is;        // Edit10: short-circuit capacity [MVA]
+    QString is;        // Edit10: breaking current [kA]
     QString zs;        // Edit11: system impedance [%] (Za of pattern B)
     QString l1;        // Edit12: No.1 reactor [%] (XLH of pattern B)
     QString qc1;       // Edit13: No.1 capacitor [kvar] (PCH of pattern B)

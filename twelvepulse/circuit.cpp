@@ -127,12 +127,16 @@ struct Label {
     // On screen the symbol stands right after the caption drawn before it,
     // wherever the proportional face's blanks would carry it.
     bool followsCaption = false;
+    // For a caption that a symbol follows: the longer caption of the column
+    // whose symbols it stands in line with, measured in its place.
+    const char16_t* column = nullptr;
 };
 // clang-format off
 constexpr Label kLabels[] = {
     {520, 120, Ink::Navy, 8, u"流出電流\u3000↑"},
     {520, 200, Ink::Red, 9, u"   Ｉn'", u"Ｉn'", 600, 200},
-    {1130, 50, Ink::Navy, 8, u"遮断容量ＭＶＡ"},
+    // Ｉs stands in line with Ｚs, which follows the longer caption below.
+    {1130, 50, Ink::Navy, 8, u"遮断容量ｋＡ", nullptr, 0, 0, nullptr, false, u"系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},
     {1130, 50, Ink::Red, 9, u"                  Ｉs", u"Ｉs", 1600, 48, nullptr, true},
     {1130, 130, Ink::Navy, 8, u"系統ｲﾝﾋﾟｰﾀﾞﾝｽ"},
     {1130, 125, Ink::Red, 9, u"                  Ｚs", u"Ｚs", 1600, 123, u"                  Ｚa", true},
@@ -270,7 +274,7 @@ void draw(Canvas& canvas, const CircuitInputs& in, const Medium& m) {
             continue;
         }
         text(canvas, m.labels, l.x, l.y, label);
-        captionEnd = m.labels.x(l.x) + canvas.textWidth(label);
+        captionEnd = m.labels.x(l.x) + canvas.textWidth(l.column ? QString::fromUtf16(l.column) : label);
     }
 
     for (const LoadBox& b : kLoadBoxes) {

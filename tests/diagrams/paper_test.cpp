@@ -234,7 +234,7 @@ TEST_F(DiagramTest, A3SizesAndPositions) {
     Form1->printSingleLineDiagramTexts();
     // Sizes 7, 8, 9 and 10 print as 10, 11, 13 and 14.
     EXPECT_EQ(only(rec, "高調波発生機器").pointSize, 10);
-    EXPECT_EQ(only(rec, "遮断容量ＭＶＡ").pointSize, 11);
+    EXPECT_EQ(only(rec, "遮断容量ｋＡ").pointSize, 11);
     EXPECT_EQ(only(rec, "Ｉ").pointSize, 13);
     EXPECT_EQ(only(rec, "           Ｚ").pointSize, 14);
     EXPECT_EQ(only(rec, "No.1  No.2").pointSize, 11);

@@ -99,7 +99,7 @@ TEST_F(DiagramTest, SingleLineScreenSizesColoursAndScaledTies) {
     };
     const Expect expected[] = {
         {"高調波発生機器", 9, colours::kBlack, px(657, 1569, 19)},
-        {"遮断容量ＭＶＡ", 10, colours::kNavy, px(1130, 50, 19)},
+        {"遮断容量ｋＡ", 10, colours::kNavy, px(1130, 50, 19)},
         {"   Ｉn'", 12, colours::kRed, px(520, 200, 19)},
     };
     for (const Expect& x : expected) {

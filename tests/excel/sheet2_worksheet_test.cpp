@@ -121,7 +121,7 @@ const char* const navy = "FF000080";
 }  // namespace
 
 TEST_F(Sheet2WorksheetTest, CircuitDataBoxesPerPatternAndConfiguration) {
-    const Values shortCircuit = values({{"L11", "(Is)"}, {"J12", "遮断容量"}, {"J13", "12.5"}, {"L13", "MVA"}});
+    const Values shortCircuit = values({{"L11", "(Is)"}, {"J12", "遮断容量"}, {"J13", "12.5"}, {"L13", "kA"}});
     const Values patternB = values({
         {"L14", "(Za)"},
         {"J15", "系統側ｲﾝﾋﾟｰﾀﾞﾝｽ"},
@@ -153,7 +153,7 @@ TEST_F(Sheet2WorksheetTest, CircuitDataBoxesPerPatternAndConfiguration) {
     struct Case {
         Pattern pattern;
         Configuration configuration;
-        Values boxes;  // after the short-circuit capacity
+        Values boxes;  // after the breaking current
     };
     const Case cases[] = {
         {Pattern::A, Configuration::HvL1C1,

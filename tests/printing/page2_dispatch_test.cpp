@@ -31,8 +31,8 @@ TEST_F(Page2Test, EachPatternRunsItsDrawingsAndOnePaneStepLast) {
         {"pattern A LvL1C1 on A3", Sheet2::LvL1C1, QPageSize::A3, "Button52", true, false, true, true, "↑"},
         {"pattern B", Sheet2::PatternB, QPageSize::A4, "Button51", true, true, false, false, "CH"},
         {"pattern B on A3", Sheet2::PatternB, QPageSize::A3, "Button51", true, true, false, false, "CH"},
-        {"12-pulse", Sheet2::TwelvePulse, QPageSize::A4, "Button53", false, false, false, false, "MVA"},
-        {"12-pulse on A3", Sheet2::TwelvePulse, QPageSize::A3, "Button53", false, false, false, false, "MVA"},
+        {"12-pulse", Sheet2::TwelvePulse, QPageSize::A4, "Button53", false, false, false, false, "kA"},
+        {"12-pulse on A3", Sheet2::TwelvePulse, QPageSize::A3, "Button53", false, false, false, false, "kA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -230,7 +230,7 @@ TEST_F(ParamBoxTest, ValuesAsTheyPrint) {
     choose(Sheet2::LvL1C1, true);
     sheet.clear();
     draw();
-    const std::pair<QPoint, const char*> units[] = {{{2945, 1555}, "MVA"},  {{2945, 1805}, "kVA"},
+    const std::pair<QPoint, const char*> units[] = {{{2945, 1555}, "kA"},  {{2945, 1805}, "kVA"},
                                                     {{2945, 1895}, "％"},   {{2945, 2385}, "％"},
                                                     {{2915, 2635}, "Kvar"}, {{2915, 2725}, "kV"}};
     for (const auto& [at, unit] : units) {
@@ -291,7 +291,7 @@ TEST_F(Page2Test, EmptyBreakingCapacityEndsTheJobInsideTheFirstBox) {
     EXPECT_EQ(rec.elements[caption + 3].text, u"遮断容量"_s);
     const std::vector<pdf::Word> words = pdf::words(pdfFile(), 600);
     EXPECT_EQ(pdf::find(words, u"遮断容量"_s).size(), 1u);
-    EXPECT_TRUE(pdf::find(words, u"MVA"_s).empty());
+    EXPECT_TRUE(pdf::find(words, u"kA"_s).empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <sstream>
 
 namespace ink {
@@ -160,19 +161,33 @@ std::vector<std::string> collisions(const Recording& recording, const QRect& are
 
 std::vector<std::string> symbolsAfterCaptions(const Recording& recording) {
     const std::vector<Text> all = texts(recording);
-    std::vector<std::string> found;
+    struct Follower {
+        const Text* caption;
+        const Text* symbol;
+        int gap;
+    };
+    std::vector<Follower> followers;
     for (size_t i = 1; i < all.size(); ++i) {
         const Text& caption = all[i - 1];
         const Text& symbol = all[i];
         if (!isNavy(caption.element) || !isRed(symbol.element) || caption.ink.isEmpty() || symbol.ink.isEmpty())
             continue;
         const bool sameLine = symbol.ink.top() <= caption.ink.bottom() && caption.ink.top() <= symbol.ink.bottom();
-        const int em = symbol.element.pixelSize;
         const int gap = symbol.ink.left() - caption.ink.right() - 1;
-        if (!sameLine || gap > 2 * em) continue;
-        if (gap < 1 || gap > em) {
-            found.push_back(describe(symbol) + " stands " + std::to_string(gap) + " dots after " + describe(caption));
-        }
+        if (!sameLine || gap > 2 * symbol.element.pixelSize) continue;
+        followers.push_back({&caption, &symbol, gap});
+    }
+    const auto rightAfter = [](const Follower& f) { return f.gap >= 1 && f.gap <= f.symbol->element.pixelSize; };
+    std::vector<std::string> found;
+    for (const Follower& f : followers) {
+        if (rightAfter(f)) continue;
+        const bool inColumn = f.gap > 0 && std::any_of(followers.begin(), followers.end(), [&](const Follower& other) {
+            return &other != &f && rightAfter(other) && other.symbol->ink.top() != f.symbol->ink.top() &&
+                   std::abs(other.symbol->ink.left() - f.symbol->ink.left()) * 4 <= f.symbol->element.pixelSize;
+        });
+        if (!inColumn)
+            found.push_back(describe(*f.symbol) + " stands " + std::to_string(f.gap) + " dots after " +
+                            describe(*f.caption));
     }
     return found;
 }

@@ -51,8 +51,11 @@ std::vector<std::string> collisions(const platform::Recording& recording, const 
 
 // A red symbol drawn after a navy caption on the same line (their inked boxes
 // share rows) stands right after that caption: its ink begins at least one dot
-// and at most an em of its own size right of the caption's ink. The
-// findings where it does not, one a line.
+// and at most an em of its own size right of the caption's ink. A symbol after
+// a shorter caption may instead stand further off in line with a symbol that
+// stands right after its own caption on another line (a column of symbols:
+// their ink begins within a quarter em of each other). The findings where it
+// does neither, one a line.
 std::vector<std::string> symbolsAfterCaptions(const platform::Recording& recording);
 
 std::string describe(const Text& text);
