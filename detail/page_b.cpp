@@ -140,12 +140,15 @@ constexpr Element kGeneralSystemTerm[] = {
 };
 
 // The legend of the symbols. The "Ｘ", "Ｐ" and "Ｚ" are followed by an
-// ideographic blank that the subscripts are drawn into.
+// ideographic blank that the subscripts are drawn into. The base capacity and
+// the system's %impedance are on the 10,000 kVA base the formula computes
+// with; the blanks between the two entries of a line set the second entry 36
+// bytes in, under the first line's.
 constexpr Element kLegend[] = {
     text(7, 3600, 2200, u"Ｉn ：抑制対策前の流出電流(mA)      Ｘ　：高圧ｺﾝﾃﾞﾝｻの直列ﾘｱｸﾄﾙのﾘｱｸﾀﾝｽ(%)"),
-    text(7, 3600, 2276, u"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)",
-         u"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"),
-    text(7, 3600, 2352, u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)", u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"),
+    text(7, 3600, 2276, u"Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)",
+         u"Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"),
+    text(7, 3600, 2352, u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"),
     text(6, 4718, 2208, u"LH"),
     text(6, 3660, 2284, u"n"),
     text(6, 4718, 2284, u"CH"),

@@ -5,6 +5,7 @@
 
 #include "detail/page_b.h"
 #include "platform/colours.h"
+#include "support/ink_boxes.h"
 
 #include <QFile>
 #include <QSignalBlocker>
@@ -134,8 +135,8 @@ TEST_F(PageBTest, FilledPageOnA4) {
 
     // The general formula keeps the page's own wording.
     EXPECT_EQ(page.xsOf("I’＝                                  ×Ｉn"_q, 1792), std::vector<int>{3570});
-    EXPECT_EQ(page.xsOf("Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)"_q, 2352), std::vector<int>{3600});
-    EXPECT_EQ(page.xsOf("Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)"_q, 2276),
+    EXPECT_EQ(page.xsOf("Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"_q, 2352), std::vector<int>{3600});
+    EXPECT_EQ(page.xsOf("Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)"_q, 2276),
               std::vector<int>{3600});
 
     // The numbers, the symbols beside them and the result lines.
@@ -199,6 +200,58 @@ TEST_F(PageBTest, FilledPageOnA4) {
     EXPECT_EQ(page.penWidth, 1);
     EXPECT_EQ(page.penColour, platform::colours::kBlack);
     EXPECT_EQ(page.brush, platform::BrushStyle::Clear);
+}
+
+TEST_F(PageBTest, LegendEntriesAndTheirSubscriptsStandInTwoColumns) {
+    // On the recording: each line's second entry begins with its "：" where the
+    // first line's does, and each subscript lies in the blank between its
+    // symbol and that symbol's "：", clear of both.
+    setTexts("6", "160", "19.22", "200.0", "0.867", "173");
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A3}) {
+        SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "A3");
+        const PrintedPage page = print(paper);
+        const printing::JobScale xs = Form1->xs, ys = Form1->ys;
+        const auto element = [&](const char* text, int y) {
+            for (const CanvasElement& e : page.texts())
+                if (e.text == QString::fromUtf8(text) && e.p1.y() == ys.map(y)) return e;
+            ADD_FAILURE() << text;
+            return CanvasElement{};
+        };
+        const CanvasElement first =
+            element("Ｉn ：抑制対策前の流出電流(mA)      Ｘ　：高圧ｺﾝﾃﾞﾝｻの直列ﾘｱｸﾄﾙのﾘｱｸﾀﾝｽ(%)", 2200);
+        const CanvasElement second = element("Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)", 2276);
+        const CanvasElement third = element("Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)", 2352);
+        // Words: symbol, its explanation, symbol, its explanation.
+        const std::vector<QRect> line1 = ink::wordInks(first), line2 = ink::wordInks(second),
+                                 line3 = ink::wordInks(third);
+        ASSERT_EQ(line1.size(), 4u);
+        ASSERT_EQ(line2.size(), 4u);
+        ASSERT_EQ(line3.size(), 2u);
+        EXPECT_EQ(line2[1].left(), line1[1].left());
+        EXPECT_EQ(line3[1].left(), line1[1].left());
+        EXPECT_EQ(line2[3].left(), line1[3].left());
+        EXPECT_LT(line2[1].right() + 1, line2[2].left());  // the 10,000 kVA base ends before the capacitor's entry
+
+        struct Subscript {
+            const char* text;
+            int x, y;
+            QRect symbol, explanation;
+        };
+        const Subscript subscripts[] = {
+            {"LH", 4718, 2208, line1[2], line1[3]},
+            {"n", 3660, 2284, line2[0], line2[1]},
+            {"CH", 4718, 2284, line2[2], line2[3]},
+            {"a", 3660, 2360, line3[0], line3[1]},
+        };
+        for (const Subscript& s : subscripts) {
+            SCOPED_TRACE(s.text);
+            const CanvasElement sub = element(s.text, s.y);
+            EXPECT_EQ(sub.p1.x(), xs.map(s.x));
+            const QRect ink = ink::textInk(sub);
+            EXPECT_GT(ink.left(), s.symbol.right() + 1);
+            EXPECT_LT(ink.right() + 1, s.explanation.left());
+        }
+    }
 }
 
 TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
