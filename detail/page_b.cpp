@@ -58,6 +58,10 @@ using ShiftRow = std::array<int, 6>;
 constexpr ShiftRow kReactorShift{325, 304, 283, 283, 283, 283};
 constexpr ShiftRow kCapacitorShift{1192, 1171, 1150, 1150, 1150, 1150};
 constexpr ShiftRow kNumberShift{10, 1, 142, 131, 130, 80};
+// The system's %impedance over its bar: a value of one or two bytes ends where
+// one of three bytes ends (46 units a byte at 11 points), so its last digit
+// stays in the column of a three-byte value's last digit, over the bar.
+constexpr ShiftRow kImpedanceShift{142 + 2 * 46, 142 + 46, 142, 131, 130, 80};
 constexpr ShiftRow kNoShift{0, 0, 0, 0, 0, 0};
 
 const ShiftRow& shiftRow(Value v) {
@@ -67,6 +71,7 @@ const ShiftRow& shiftRow(Value v) {
         case Value::Capacitor:
             return kCapacitorShift;
         case Value::Impedance:
+            return kImpedanceShift;
         case Value::Ratio:
         case Value::CurrentAgain:
         case Value::Reduced:
