@@ -58,6 +58,10 @@ using ShiftRow = std::array<int, 6>;
 constexpr ShiftRow kReactorShift{325, 304, 283, 283, 283, 283};
 constexpr ShiftRow kCapacitorShift{1192, 1171, 1150, 1150, 1150, 1150};
 constexpr ShiftRow kNumberShift{10, 1, 142, 131, 130, 80};
+// The system's %impedance over its bar: a value of one or two bytes ends where
+// one of three bytes ends (46 units a byte at 11 points), so its last digit
+// stays in the column of a three-byte value's last digit, over the bar.
+constexpr ShiftRow kImpedanceShift{142 + 2 * 46, 142 + 46, 142, 131, 130, 80};
 constexpr ShiftRow kNoShift{0, 0, 0, 0, 0, 0};
 
 const ShiftRow& shiftRow(Value v) {
@@ -67,6 +71,7 @@ const ShiftRow& shiftRow(Value v) {
         case Value::Capacitor:
             return kCapacitorShift;
         case Value::Impedance:
+            return kImpedanceShift;
         case Value::Ratio:
         case Value::CurrentAgain:
         case Value::Reduced:
@@ -140,12 +145,15 @@ constexpr Element kGeneralSystemTerm[] = {
 };
 
 // The legend of the symbols. The "Ｘ", "Ｐ" and "Ｚ" are followed by an
-// ideographic blank that the subscripts are drawn into.
+// ideographic blank that the subscripts are drawn into. The base capacity and
+// the system's %impedance are on the 10,000 kVA base the formula computes
+// with; the blanks between the two entries of a line set the second entry 36
+// bytes in, under the first line's.
 constexpr Element kLegend[] = {
     text(7, 3600, 2200, u"Ｉn ：抑制対策前の流出電流(mA)      Ｘ　：高圧ｺﾝﾃﾞﾝｻの直列ﾘｱｸﾄﾙのﾘｱｸﾀﾝｽ(%)"),
-    text(7, 3600, 2276, u"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)",
-         u"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"),
-    text(7, 3600, 2352, u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)", u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"),
+    text(7, 3600, 2276, u"Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)",
+         u"Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"),
+    text(7, 3600, 2352, u"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"),
     text(6, 4718, 2208, u"LH"),
     text(6, 3660, 2284, u"n"),
     text(6, 4718, 2284, u"CH"),

@@ -20,9 +20,8 @@ namespace detail {
 void drawDetailPageB(printing::PageCanvas& page, const sheets::PatternBFormula& formula);
 
 // Which form of the general formula and its legend is drawn: the printed page
-// writes its left side "I’＝" and gives the system impedance on a 1,000 kVA
-// base; the picture writes In' and a 10,000 kVA base, and the capacitor's
-// unit in lower case.
+// writes its left side "I’＝"; the picture writes In' and the capacitor's unit
+// in lower case. Both give the bases as 10,000 kVA.
 enum class FormulaForm { Page, Picture };
 // The general formula and its legend alone, in page units, face "ＭＳ 明朝",
 // black and regular; the lines use the canvas's pen.

@@ -59,7 +59,9 @@ constexpr Piece kBlock1Screen[] = {
     {0, 10, 9, Slant::Upright, u"          Ｐ            3×   ×    ×10"},
     {0, 12, 8, Slant::Upright, u"            S"},
     {0, 8, 8, Slant::Upright, u"                       √"},
-    {3, 2, 8, Slant::Upright, u"                     \u3000\u3000\u3000\u3000\u3000        3"},
+    // The exponent of the denominator's 10³: at the upper right of its "0",
+    // below the bar's row and clear of the "×" that follows the fraction.
+    {7, 5, 8, Slant::Upright, u"                     \u3000\u3000\u3000\u3000\u3000        3"},
 };
 constexpr Piece kBlock1Paper[] = {
     {52, -8, 9, Slant::Upright, u"100Ｐ"},
@@ -79,7 +81,9 @@ constexpr Piece kBlock1Paper[] = {
     {217, 8, 9, Slant::Upright, u"×10"},
     {73, 10, 8, Slant::Upright, u"S"},
     {137, 7, 8, Slant::Upright, u"√"},
-    {240, -1, 8, Slant::Upright, u"3"},
+    // The denominator's exponent, as on screen: one dot clear of its "0" and
+    // of the bar's row on A4 (more on A3, whose face is relatively smaller).
+    {241, 5.2, 8, Slant::Upright, u"3"},
 };
 // ％ＺT5 = j (%X P_N / P_T) × n = j (%X × 10 × 10³ / P_T) × n, the power transformer.
 constexpr Piece kBlock2Screen[] = {
@@ -93,7 +97,9 @@ constexpr Piece kBlock2Screen[] = {
     {0, 12, 8, Slant::Upright, u"            T"},
 };
 constexpr Piece kBlock2Paper[] = {
-    {211, -16, 9, Slant::Upright, u" 3"},
+    // "×10×10" ends further right than block 1's "100×10×10": the exponent
+    // follows it to stay one dot clear of the last "0" on A4.
+    {212.4, -16, 9, Slant::Upright, u" 3"},
     {50, -8, 9, Slant::Upright, u"％ＸＰ"},
     {170, -8, 9, Slant::Upright, u"×10×10"},
     {86, -7, 8, Slant::Upright, u"N"},

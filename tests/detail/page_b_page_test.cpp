@@ -5,6 +5,7 @@
 
 #include "detail/page_b.h"
 #include "platform/colours.h"
+#include "support/ink_boxes.h"
 
 #include <QFile>
 #include <QSignalBlocker>
@@ -134,8 +135,8 @@ TEST_F(PageBTest, FilledPageOnA4) {
 
     // The general formula keeps the page's own wording.
     EXPECT_EQ(page.xsOf("I’＝                                  ×Ｉn"_q, 1792), std::vector<int>{3570});
-    EXPECT_EQ(page.xsOf("Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)"_q, 2352), std::vector<int>{3600});
-    EXPECT_EQ(page.xsOf("Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)"_q, 2276),
+    EXPECT_EQ(page.xsOf("Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"_q, 2352), std::vector<int>{3600});
+    EXPECT_EQ(page.xsOf("Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)"_q, 2276),
               std::vector<int>{3600});
 
     // The numbers, the symbols beside them and the result lines.
@@ -201,8 +202,60 @@ TEST_F(PageBTest, FilledPageOnA4) {
     EXPECT_EQ(page.brush, platform::BrushStyle::Clear);
 }
 
+TEST_F(PageBTest, LegendEntriesAndTheirSubscriptsStandInTwoColumns) {
+    // On the recording: each line's second entry begins with its "：" where the
+    // first line's does, and each subscript lies in the blank between its
+    // symbol and that symbol's "：", clear of both.
+    setTexts("6", "160", "19.22", "200.0", "0.867", "173");
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A3}) {
+        SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "A3");
+        const PrintedPage page = print(paper);
+        const printing::JobScale xs = Form1->xs, ys = Form1->ys;
+        const auto element = [&](const char* text, int y) {
+            for (const CanvasElement& e : page.texts())
+                if (e.text == QString::fromUtf8(text) && e.p1.y() == ys.map(y)) return e;
+            ADD_FAILURE() << text;
+            return CanvasElement{};
+        };
+        const CanvasElement first =
+            element("Ｉn ：抑制対策前の流出電流(mA)      Ｘ　：高圧ｺﾝﾃﾞﾝｻの直列ﾘｱｸﾄﾙのﾘｱｸﾀﾝｽ(%)", 2200);
+        const CanvasElement second = element("Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)", 2276);
+        const CanvasElement third = element("Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)", 2352);
+        // Words: symbol, its explanation, symbol, its explanation.
+        const std::vector<QRect> line1 = ink::wordInks(first), line2 = ink::wordInks(second),
+                                 line3 = ink::wordInks(third);
+        ASSERT_EQ(line1.size(), 4u);
+        ASSERT_EQ(line2.size(), 4u);
+        ASSERT_EQ(line3.size(), 2u);
+        EXPECT_EQ(line2[1].left(), line1[1].left());
+        EXPECT_EQ(line3[1].left(), line1[1].left());
+        EXPECT_EQ(line2[3].left(), line1[3].left());
+        EXPECT_LT(line2[1].right() + 1, line2[2].left());  // the 10,000 kVA base ends before the capacitor's entry
+
+        struct Subscript {
+            const char* text;
+            int x, y;
+            QRect symbol, explanation;
+        };
+        const Subscript subscripts[] = {
+            {"LH", 4718, 2208, line1[2], line1[3]},
+            {"n", 3660, 2284, line2[0], line2[1]},
+            {"CH", 4718, 2284, line2[2], line2[3]},
+            {"a", 3660, 2360, line3[0], line3[1]},
+        };
+        for (const Subscript& s : subscripts) {
+            SCOPED_TRACE(s.text);
+            const CanvasElement sub = element(s.text, s.y);
+            EXPECT_EQ(sub.p1.x(), xs.map(s.x));
+            const QRect ink = ink::textInk(sub);
+            EXPECT_GT(ink.left(), s.symbol.right() + 1);
+            EXPECT_LT(ink.right() + 1, s.explanation.left());
+        }
+    }
+}
+
 TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
-    enum Field { Reactor, Capacitor, Impedance, Ratio, CurrentAgain, Reduced };
+    enum Field { Reactor, Capacitor, Ratio, CurrentAgain, Reduced };
     struct Case {
         Field field;
         const char* value;
@@ -219,15 +272,6 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
         {Capacitor, "50", "50", {2760, 3010}, 5371},
         {Capacitor, "1000", "1000", {2760, 3010}, 5350},
         {Capacitor, "1000.5", "1000.5", {2760, 3010}, 5350},
-        {Impedance, "5", "5", {2890}, 3740},
-        {Impedance, "12", "12", {2890}, 3731},
-        {Impedance, "1.2", "1.2", {2890}, 3872},
-        {Impedance, "19.2", "19.2", {2890}, 3861},
-        {Impedance, "19.22", "19.22", {2890}, 3860},
-        {Impedance, "123456", "123456", {2890}, 3810},
-        {Impedance, "1234567", "1234567", {2890}, 3810},
-        // A full-width digit counts two bytes.
-        {Impedance, "６", "６", {2890}, 3731},
         // Only the value counts, not the text appended to it.
         {Ratio, "0.8", "0.8   ×", {3200}, 4352},
         {CurrentAgain, "1,351.3", "1,351.3      ( mA )", {3200}, 4940},
@@ -246,9 +290,6 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
             case Capacitor:
                 f.Edit13->setText(v);
                 break;
-            case Impedance:
-                f.Edit11->setText(v);
-                break;
             case Ratio:
                 f.patternBFormula.ratio = v;
                 break;
@@ -261,6 +302,57 @@ TEST_F(PageBTest, ValuesStandByTheirLengthInBytes) {
         }
         const PrintedPage page = print(QPageSize::A4);
         for (int y : c.ys) EXPECT_EQ(page.xsOf(QString::fromUtf8(c.drawn), y), std::vector<int>{c.x}) << "y " << y;
+    }
+}
+
+TEST_F(PageBTest, SystemImpedanceStandsOverItsBar) {
+    // Z_a over the bar of Z_a/100, read from the recording: its inked box lies
+    // above the bar and clear of the order's "5" at the left of the same
+    // fraction. Up to three bytes Z_a ends where a three-byte one ends, so the
+    // last digit keeps its column; longer values keep their columns, from six
+    // bytes on starting left of the bar and from seven on ending past it.
+    enum Overhang { None, Left, Both };
+    struct Case {
+        const char* za;
+        int x;  // page units
+        Overhang overhang = None;
+        bool lastDigitColumn = false;  // ends in the "2" whose column 1 to 3 bytes share
+    };
+    const Case cases[] = {
+        {"2", 3964, None, true},   {"12", 3918, None, true}, {"６", 3918},  // a full-width digit counts two bytes
+        {"1.2", 3872, None, true}, {"19.2", 3861},           {"19.22", 3860},
+        {"123.45", 3810, Left},    {"1234.56", 3810, Both},  {"12345.67", 3810, Both},
+    };
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A3}) {
+        std::vector<int> lastDigitRight;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(paper == QPageSize::A4 ? "A4 " : "A3 ") + c.za);
+            setTexts("6", "160", c.za, "200.0", "0.867", "173");
+            const PrintedPage page = print(paper);
+            const printing::JobScale xs = Form1->xs, ys = Form1->ys;
+            const CanvasElement* za = nullptr;
+            const CanvasElement* order = nullptr;
+            const CanvasElement* bar = nullptr;
+            for (const CanvasElement& e : page.elements) {
+                if (e.shape == Shape::Text && e.text == QString::fromUtf8(c.za) && e.p1.y() == ys.map(2890)) za = &e;
+                if (e.shape == Shape::Text && e.text == "5        ＋"_q) order = &e;
+                if (e.shape == Shape::Line && e.p1 == QPoint(xs.map(3840), ys.map(2995))) bar = &e;
+            }
+            ASSERT_TRUE(za && order && bar);
+            ASSERT_EQ(bar->p2, QPoint(xs.map(4110), ys.map(2995)));
+            EXPECT_EQ(za->p1.x(), xs.map(c.x));
+            const QRect ink = ink::textInk(*za);
+            EXPECT_LT(ink.bottom() + 1, bar->p1.y());
+            EXPECT_EQ(ink.left() < bar->p1.x(), c.overhang != None) << ink.left();
+            EXPECT_EQ(ink.right() >= bar->p2.x(), c.overhang == Both) << ink.right();
+            EXPECT_GT(ink.left(), ink::wordInks(*order).front().right() + 1);
+            if (c.lastDigitColumn) lastDigitRight.push_back(ink.right());
+        }
+        // Exactly on A4; within the rounding of the larger face on A3.
+        ASSERT_EQ(lastDigitRight.size(), 3u);
+        const int tolerance = paper == QPageSize::A4 ? 0 : 5;
+        EXPECT_NEAR(lastDigitRight[0], lastDigitRight[2], tolerance);
+        EXPECT_NEAR(lastDigitRight[1], lastDigitRight[2], tolerance);
     }
 }
 

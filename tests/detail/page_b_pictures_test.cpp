@@ -78,13 +78,12 @@ TEST_F(DetailTest, FormulaPictureDiffersFromThePageOnlyInItsWording) {
         EXPECT_EQ(same, onPage[i]);
         if (inPicture[i].text != onPage[i].text) changed.emplace_back(onPage[i].text, inPicture[i].text);
     }
-    // The left side In', the capacitor in kvar and the system impedance on the
-    // 10,000 kVA base; the fixed-pitch row keeps its length so "×Ｉn" stays put.
+    // The left side In' and the capacitor in kvar; the fixed-pitch row keeps
+    // its length so "×Ｉn" stays put. Both read the bases as 10,000 kVA.
     const std::vector<std::pair<QString, QString>> expected = {
         {"I’＝                                  ×Ｉn"_q, "In'＝                                  ×Ｉn"_q},
-        {"Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)"_q,
-         "Ｐ　：基準容量(1,000kVA)            Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"_q},
-        {"Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(1,000kVA)"_q, "Ｚ　：系統の％ｲﾝﾋﾟｰﾀﾞﾝｽ(10,000kVA)"_q},
+        {"Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(Kvar)"_q,
+         "Ｐ　：基準容量(10,000kVA)           Ｐ　：高圧ｺﾝﾃﾞﾝｻ容量(kvar)"_q},
     };
     EXPECT_EQ(changed, expected);
     EXPECT_EQ(platform::cp932ByteLength(expected[0].first), platform::cp932ByteLength(expected[0].second));

@@ -6,6 +6,7 @@
 // of their own.
 #include "detail_fixture.h"
 #include "formula_checks.h"
+#include "support/ink_boxes.h"
 
 #include "detail/detail_page_a.h"
 #include "detail/page_colours.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <sstream>
 
 namespace {
 
@@ -28,10 +30,13 @@ struct Medium {
     const char* name;
     bool paper;
     int x0;
-    int start;  // the cursor's first value
+    int start;        // the cursor's first value
+    double xs = 0.5;  // the paper's scale as the pane halves it, and its font factor
+    double fs1 = 0.86;
 };
 const Medium kScreen{"screen", false, 30, 60};
 const Medium kPaper{"paper A4", true, 690, 265};
+const Medium kPaperA3{"paper A3", true, 690, 265, 0.705, 1.2126};
 const Medium kMedia[] = {kScreen, kPaper};
 
 // The rows of the formulas from the cursor's first value: blocks 1 to 3, the
@@ -77,7 +82,7 @@ protected:
     // The same, recorded on `rec` as well.
     std::vector<DrawnPiece> draw(const Medium& m, platform::Recording& rec) {
         platform::Canvas canvas(&rec);
-        DetailDrawing d = m.paper ? DetailDrawing::onPaper(canvas, detail::kPageAPaper, 0.5, 0.5, 0.86)
+        DetailDrawing d = m.paper ? DetailDrawing::onPaper(canvas, detail::kPageAPaper, m.xs, m.xs, m.fs1)
                                   : DetailDrawing::onScreen(canvas, detail::kPageAScreen);
         std::vector<DrawnPiece> log;
         d.setLog(&log);
@@ -137,6 +142,123 @@ TEST_F(PercentMethodTest, ValuesOfEachFormulaRowWithinTheirBarsAndClearOfTheForm
         // the values their room.
         if (!m.paper) {
             EXPECT_EQ(formula_checks::valuesOverFormulaGlyphs(rec), std::vector<std::string>{});
+        }
+    }
+}
+
+// The inked box of the character at `index` of a formula piece, read from the
+// recording: on screen each character is a text of its own at 6 pixels a byte;
+// on paper the piece is one text, and the other characters are painted as
+// blanks of their own width.
+QRect inkOfCharacter(const platform::Recording& rec, const Medium& m, const DrawnPiece& piece, qsizetype index) {
+    for (const platform::CanvasElement& e : rec.elements) {
+        if (e.shape != platform::Shape::Text) continue;
+        if (!m.paper) {
+            const QPoint at = piece.device + QPoint(6 * detail::byteLength(piece.text.left(index)), 0);
+            if (e.p1 == at && e.text == piece.text.mid(index, 1)) return ink::textInk(e);
+            continue;
+        }
+        if (e.p1 != piece.device || e.text != piece.text) continue;
+        platform::CanvasElement one = e;
+        for (qsizetype i = 0; i < one.text.size(); ++i)
+            if (i != index) one.text[i] = detail::byteLength(one.text.mid(i, 1)) == 2 ? QChar(0x3000) : QChar(u' ');
+        return ink::textInk(one);
+    }
+    ADD_FAILURE() << "no character " << index << " of " << piece;
+    return QRect();
+}
+
+std::string box(const QRect& r) {
+    std::ostringstream out;
+    out << '(' << r.left() << ',' << r.top() << ")-(" << r.right() << ',' << r.bottom() << ')';
+    return out.str();
+}
+
+// The first text piece `text` drawn on formula row `row`.
+const DrawnPiece* pieceOn(const std::vector<DrawnPiece>& log, const Medium& m, int row, const QString& text) {
+    for (const DrawnPiece& p : log)
+        if (isText(p) && p.cursor == m.start + row && p.text == text) return &p;
+    ADD_FAILURE() << "no \"" << text.toStdString() << "\" on row " << row;
+    return nullptr;
+}
+
+TEST_F(PercentMethodTest, ExponentOfTheDenominatorsTenStandsAtItsUpperRight) {
+    // ％Ｚs5's denominator ends in "×10³" just under the fraction bar, with
+    // the "×" of "× n" close after it: the "3" stands right of the "0" and
+    // left of that "×", each with a clear dot between, below the bar's row
+    // with a clear row between, and raised over the "0"'s upper part.
+    for (const Medium& m : {kScreen, kPaper, kPaperA3}) {
+        SCOPED_TRACE(m.name);
+        platform::Recording rec(m.paper ? QSize(600, 600) : QSize(96, 96));
+        const std::vector<DrawnPiece> log = draw(m, rec);
+        const QString exponentText = m.paper ? "3"_q : "                     　　　　　        3"_q;
+        const QString tenText = m.paper ? "×10"_q : "          Ｐ            3×   ×    ×10"_q;
+        const QString timesText = m.paper ? "×"_q : "％Ｚ  =        ×ｎ =                    ×   ="_q;
+        const DrawnPiece* exponent = pieceOn(log, m, kRowBlock1, exponentText);
+        const DrawnPiece* ten = pieceOn(log, m, kRowBlock1, tenText);
+        const DrawnPiece* times = nullptr;  // the "×" of "× n" on the formula's own row
+        for (const DrawnPiece& p : log)
+            if (isText(p) && p.cursor == m.start + kRowBlock1 && p.text == timesText && p.at.y() == p.cursor)
+                times = &p;
+        const DrawnPiece* bar = nullptr;  // the second bar, the long one
+        for (const DrawnPiece& p : log)
+            if (!isText(p) && p.cursor == m.start + kRowBlock1 && p.at.y() == p.to.y()) bar = &p;
+        ASSERT_TRUE(exponent && ten && times && bar);
+
+        const QRect three = inkOfCharacter(rec, m, *exponent, exponent->text.size() - 1);
+        const QRect zero = inkOfCharacter(rec, m, *ten, ten->text.size() - 1);
+        const QRect cross = inkOfCharacter(rec, m, *times, times->text.lastIndexOf(u'×'));
+        SCOPED_TRACE("3 " + box(three) + ", 0 " + box(zero) + ", × " + box(cross) + ", bar to " +
+                     std::to_string(bar->deviceTo.x()) + " on row " + std::to_string(bar->device.y()));
+        EXPECT_GT(three.left(), zero.right() + 1);
+        EXPECT_LT(three.right() + 1, cross.left());
+        EXPECT_GT(three.top(), bar->device.y() + 1);
+        EXPECT_GT(three.left(), bar->deviceTo.x());
+        EXPECT_LT(three.top(), zero.top());
+        EXPECT_GT(three.bottom(), zero.top());
+        EXPECT_LT(three.bottom(), zero.bottom() - zero.height() / 3);
+    }
+}
+
+TEST_F(PercentMethodTest, ExponentsOfTheNumeratorsTensStandRightOfTheirZero) {
+    // The "3" of each numerator's "10³" stands raised at the right of the last
+    // "0", its inked box clear of that "0"'s, on every medium.
+    struct Case {
+        const char* name;
+        int row;
+        const char16_t* screenExponent;
+        const char16_t* screenTen;
+        const char16_t* paperExponent;
+        const char16_t* paperTen;
+        qsizetype screenZero, paperZero;  // the index of the "0" in the ten's piece; -1: its last character
+    };
+    const Case cases[] = {
+        {"％Ｚs5", kRowBlock1, u"                     \u3000\u3000    \u3000    3",
+         u"         100Ｐ           100×10×10", u" 3", u"100×10×10", -1, -1},
+        {"％ＺT5", kRowBlock2, u"                     \u3000\u3000      \u3000  3",
+         u"        ％ＸＰ              ×10×10", u" 3", u"×10×10", -1, -1},
+        {"％ＺLC5", kRowBlock4Line2, u"                    3", u"          100×10×10       100", u"3", u"100×10×10", 18,
+         -1},
+        {"I'5", kRowBlock8, u"                     \u3000\u3000         3", u"           Ｐ ×％Ｖ         10×10 ×",
+         u"3", u"10×10 ×", 29, 4},
+    };
+    for (const Medium& m : {kScreen, kPaper, kPaperA3}) {
+        platform::Recording rec(m.paper ? QSize(600, 600) : QSize(96, 96));
+        const std::vector<DrawnPiece> log = draw(m, rec);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(m.name) + " " + c.name);
+            const DrawnPiece* exponent =
+                pieceOn(log, m, c.row, QString::fromUtf16(m.paper ? c.paperExponent : c.screenExponent));
+            const DrawnPiece* ten = pieceOn(log, m, c.row, QString::fromUtf16(m.paper ? c.paperTen : c.screenTen));
+            ASSERT_TRUE(exponent && ten);
+            const qsizetype zeroAt = m.paper ? c.paperZero : c.screenZero;
+            const QRect three = inkOfCharacter(rec, m, *exponent, exponent->text.size() - 1);
+            const QRect zero = inkOfCharacter(rec, m, *ten, zeroAt < 0 ? ten->text.size() - 1 : zeroAt);
+            ASSERT_EQ(ten->text.at(zeroAt < 0 ? ten->text.size() - 1 : zeroAt), u'0');
+            SCOPED_TRACE("3 " + box(three) + ", 0 " + box(zero));
+            EXPECT_GT(three.left(), zero.right());
+            EXPECT_LT(three.top(), zero.top());
+            EXPECT_GE(three.bottom(), zero.top());
         }
     }
 }
