@@ -14,9 +14,8 @@
 #include "platform/widgets.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
+#include <QShowEvent>
 
 using namespace platform::colours;
 
@@ -629,10 +628,9 @@ void TForm1::FormCreate() {
     StringGrid5->setCurrent(9, 0);
 
     FormResize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    // Placed before it is first shown, so that the window system takes the
+    // place as the frame's even where it learns the frame only later.
+    platform::placeOnScreen(this);
 }
 
 void TForm1::FormActivate() {
@@ -670,6 +668,18 @@ void TForm1::FormResize() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+// The window opens centred on the screen's available area; on a screen too
+// small for it, its top-left corner stays on the screen, so that the menu and
+// the header fields can be reached. Where the window system knows the frame
+// when the window is first shown, the window is placed again by its real
+// frame; it is not moved on later.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_ || event->spontaneous()) return;
+    placed_ = true;
+    if (frameGeometry().size() != size()) platform::placeOnScreen(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) { event->accept(); }

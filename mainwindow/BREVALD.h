@@ -581,6 +581,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -600,4 +601,5 @@ private:
     mutable QImage generalFormula_;  // Image10, once drawn
     bool firstActivationDone_ = false;
     bool resizing_ = false;
+    bool placed_ = false;
 };

@@ -1,7 +1,11 @@
 #include "platform/widgets.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -64,6 +68,20 @@ void fitWhenShown(QLabel* label, std::function<void(QLabel&)> fit) { new Pending
 
 void fitWhenShown(QLabel* label) {
     fitWhenShown(label, [](QLabel& fitted) { fitted.adjustSize(); });
+}
+
+QPoint placeInArea(const QRect& area, const QSize& frame) {
+    const auto start = [](int areaStart, int areaLength, int frameLength) {
+        return areaStart + std::max(0, (areaLength - frameLength) / 2);
+    };
+    return {start(area.x(), area.width(), frame.width()), start(area.y(), area.height(), frame.height())};
+}
+
+void placeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // move() places a top-level window by its frame.
+    window->move(placeInArea(screen->availableGeometry(), window->frameGeometry().size()));
 }
 
 }  // namespace platform

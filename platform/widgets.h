@@ -1,13 +1,16 @@
 // Small helpers for building widgets in code: colouring one role of a
 // widget's palette, the way a form sets the colour of a control, a label
-// whose picture is made only when it is first shown, and a label sized only
-// when it is first shown.
+// whose picture is made only when it is first shown, a label sized only
+// when it is first shown, and placing a window on its screen.
 #pragma once
 
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -49,5 +52,19 @@ private:
 void fitWhenShown(QLabel* label, std::function<void(QLabel&)> fit);
 // The same, with the size of the label's text (adjustSize).
 void fitWhenShown(QLabel* label);
+
+// The top-left corner of a window frame of the given size placed on the
+// area: centred in each direction in which the frame fits, and against the
+// area's left or top edge in one in which it does not, so that its title bar
+// and top-left corner always lie inside the area.
+QPoint placeInArea(const QRect& area, const QSize& frame);
+
+// Moves a top-level window by its frame (title bar and borders included) to
+// placeInArea of the available area of its screen. Until the window system
+// knows the frame (at the earliest when the window is first shown) the frame
+// counts as the window's own size. Placed before it is first shown, a window
+// keeps its place as the frame's even where the window system learns the
+// frame only after showing it.
+void placeOnScreen(QWidget* window);
 
 }  // namespace platform
