@@ -18,6 +18,13 @@ QString documentsFolder();
 // shell, so no character of it can change what runs.
 bool openWithDesktop(const QString& path);
 
+// Whether the desktop's list of programs says it has none for files of this
+// kind (`xdg-mime query default` naming no program for its type). The
+// desktop's launcher starts and reports success whether or not a program
+// exists, so this is asked first. When there is no list to ask or asking
+// fails, the answer is false and the desktop is left to try.
+bool desktopHasNoProgramFor(const QString& path);
+
 // Services put in place of the desktop's: a member that holds a function
 // answers for the service of its name, an empty one leaves the desktop's. The
 // opener receives the absolute path and answers whether opening worked. The
