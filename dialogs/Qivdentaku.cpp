@@ -10,6 +10,7 @@
 #include "platform/widgets.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kClientWidth = 426;
 constexpr int kClientHeight = 286;
+constexpr int kPromptPixels = 24;
 
 const QColor kFormColour(227, 255, 221);
 const QColor kRegisteredColour(244, 254, 241);  // the colour "登録" leaves behind
@@ -149,7 +151,7 @@ Tdentakukun::Tdentakukun(QWidget* parent) : platform::Form(parent) {
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setGeometry(0, 0, 420, 37);
     Label11->setAlignment(Qt::AlignCenter);
-    Label11->setFont(boldPixels(QStringLiteral("Tahoma"), 24));
+    Label11->setFont(boldPixels(QStringLiteral("Tahoma"), kPromptPixels));
     setPromptColour(kGreen);
 
     for (QPushButton* digit : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}) {
@@ -196,6 +198,19 @@ bool Tdentakukun::eventFilter(QObject* watched, QEvent* event) {
     // so the next key starts a new number.
     if (watched == Button17 && event->type() == QEvent::MouseButtonPress) ikool = 1;
     return platform::Form::eventFilter(watched, event);
+}
+
+void Tdentakukun::setPrompt(const QString& text) {
+    QFont font = Label11->font();
+    const int room = Label11->contentsRect().width();
+    int pixels = kPromptPixels;
+    for (; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    font.setPixelSize(pixels);
+    Label11->setFont(font);
+    Label11->setText(text);
 }
 
 void Tdentakukun::setPromptColour(const QColor& colour) { platform::setColour(Label11, QPalette::WindowText, colour); }
@@ -357,7 +372,7 @@ std::optional<QString> askDentaku(const DentakuRequest& request) {
     Tdentakukun* calculator = dentakukun;
     if (!calculator) return std::nullopt;
     calculator->Tag = 1;
-    if (request.prompt) calculator->Label11->setText(*request.prompt);
+    if (request.prompt) calculator->setPrompt(*request.prompt);
     if (request.promptColour) calculator->setPromptColour(*request.promptColour);
     if (request.windowColour) calculator->setWindowColour(*request.windowColour);
     struct ResetTag {

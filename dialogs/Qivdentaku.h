@@ -35,7 +35,10 @@ public:
     // Set to 1 by a caller before showing; "登録" sets it to 0. Never read here.
     int Tag = 0;
 
-    // The caller-set prompt under the keys and the window colour.
+    // The caller-set prompt under the keys and the window colour. The prompt
+    // is set in 24 px, or in the largest smaller size in which it fits the
+    // width of its panel, so that no prompt shows cut.
+    void setPrompt(const QString& text);
     void setPromptColour(const QColor& colour);
     QColor promptColour() const;
     void setWindowColour(const QColor& colour);

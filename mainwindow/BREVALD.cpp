@@ -265,7 +265,9 @@ void TForm1::buildSheet1() {
         const bool orders = cap.firstCol == kiki::colRyusyutsu;
         QLabel* l = label(c, QString::fromUtf16(cap.text), x, 30, w, orders ? 52 : 69);
         QFont f = captionFont;
-        if (cap.firstCol == kiki::colTeikakuDenryu) f.setPointSize(7);  // six lines over a narrow column
+        // Six lines over a narrow column, and five whose last, "[%]", would
+        // lose the feet of its brackets at the bottom of the box.
+        if (cap.firstCol == kiki::colTeikakuDenryu || cap.firstCol == kiki::colK) f.setPointSize(7);
         l->setFont(f);
         l->setAlignment(Qt::AlignHCenter | (orders ? Qt::AlignVCenter : Qt::AlignBottom));
         l->setFrameShape(QFrame::Box);

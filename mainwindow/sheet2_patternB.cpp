@@ -197,12 +197,17 @@ QLabel* textLabel(QWidget* parent, const QString& text, int x, int y, Look look)
     return l;
 }
 
-// A fixed text fits its text; one given a width is centred in it.
+// A fixed text fits its text; one given a width is centred in it. The bold
+// 12-point "In'" before the formula and the first result inks a dot above
+// its font's line, so its box reaches a dot further up and down, the text
+// staying where it stands.
 void placeText(QWidget* parent, const FixedText& t, Origin origin = {0, 0}) {
     QLabel* l = textLabel(parent, QString::fromUtf16(t.text), origin.x + t.x, origin.y + t.y, t.look);
     const int width = t.width;
-    platform::fitWhenShown(l, [width](QLabel& fitted) {
+    const bool reachesAbove = t.look == Look::resultSymbol;
+    platform::fitWhenShown(l, [width, reachesAbove](QLabel& fitted) {
         fitted.adjustSize();
+        if (reachesAbove) fitted.setGeometry(fitted.geometry().adjusted(0, -1, 0, 1));
         if (width > 0) {
             fitted.resize(width, fitted.height());
             fitted.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "printing/page_scale.h"
 
+#include <cmath>
 #include <span>
 
 namespace twelvepulse {
@@ -179,6 +180,10 @@ constexpr LoadBox kLoadBoxes[] = {
 constexpr int kLoadTitleY = 1605;
 constexpr int kLoadValueY = 1710;
 constexpr int kLoadFrameTop = 1580, kLoadFrameMiddle = 1690, kLoadFrameBottom = 1800;
+constexpr int kLoadPoints = 8;
+// How far short of its cell's divider a value on paper ends where it
+// would otherwise reach it.
+constexpr int kLoadValueClearance = 5;
 
 // How far left of its cell a load value starts, by its length in bytes: a
 // two-byte value stands right of a one-byte one.
@@ -212,6 +217,10 @@ constexpr ParamBox kParamBoxes[] = {
 };
 constexpr int kBoxLeft = 2600, kBoxRight = 3100, kBoxColumn = 2870;
 constexpr int kBoxPoints = 7;
+// A caption stands in the band between its box and the one above. In the
+// proportional face its brackets reach as far down as a 7-point line is
+// high, onto its box's top line: it is set a point smaller.
+constexpr int kCaptionPoints = 6;
 constexpr int kBoxFramePen = 5;
 
 // One medium: the maps of the circuit and of the labels, the size of an
@@ -237,6 +246,27 @@ void strokes(Canvas& canvas, const DesignMap& map, std::span<const Stroke> symbo
 
 void text(Canvas& canvas, const DesignMap& map, int x, int y, const QString& text) {
     canvas.textOut(map.x(x), map.y(y), text);
+}
+
+// A load value on paper: at its place by its length, unless its text would
+// then reach its cell's divider (as five figures do). Such a value ends a
+// little short of the divider instead, and one that would then start on or
+// left of the cell's left line takes the next smaller size that fits.
+// Leaves the size of the load boxes' texts set.
+void paperLoadValue(Canvas& canvas, const Medium& m, const LoadBox& b, const QString& value) {
+    const int left = m.labels.x(b.left) + 1;
+    const int divider = m.labels.x(b.divider);
+    const int end = m.labels.x(b.divider - kLoadValueClearance);
+    const int place = m.labels.x(b.valueX - loadShift(value));
+    int x = place;
+    for (int points = kLoadPoints; points > 0; --points) {
+        canvas.setFontSize(m.size(points));
+        const double width = canvas.textWidth(value);
+        x = place + width < divider ? place : static_cast<int>(std::floor(end - width));
+        if (x >= left) break;
+    }
+    canvas.textOut(x, m.labels.y(kLoadValueY), value);
+    canvas.setFontSize(m.size(kLoadPoints));
 }
 
 void draw(Canvas& canvas, const CircuitInputs& in, const Medium& m) {
@@ -278,11 +308,15 @@ void draw(Canvas& canvas, const CircuitInputs& in, const Medium& m) {
     }
 
     for (const LoadBox& b : kLoadBoxes) {
-        canvas.setFontSize(m.size(8));
+        canvas.setFontSize(m.size(kLoadPoints));
         canvas.setFontColour(platform::colours::kBlack);
         text(canvas, m.labels, b.titleX, kLoadTitleY, QString::fromUtf16(b.title));
         const QString& value = in.*b.value;
-        if (!value.isEmpty()) text(canvas, m.labels, b.valueX - loadShift(value), kLoadValueY, value);
+        if (!value.isEmpty() && m.paper) {
+            paperLoadValue(canvas, m, b, value);
+        } else if (!value.isEmpty()) {
+            text(canvas, m.labels, b.valueX - loadShift(value), kLoadValueY, value);
+        }
         text(canvas, m.labels, b.unitX, kLoadValueY, QStringLiteral("kVA"));
         canvas.setPenWidth(m.pen(1));
         const Element frame[] = {
@@ -308,7 +342,9 @@ void drawParamBoxes(Canvas& canvas, const CircuitInputs& in, const diagrams::Pap
     for (const ParamBox& b : kParamBoxes) {
         const int t = b.top;
         canvas.setFontColour(platform::colours::kBlack);
+        canvas.setFontSize(printing::scaledSize(scale.fs, kCaptionPoints));
         text(canvas, page, 2845, t - 65, QString::fromUtf16(b.caption));
+        canvas.setFontSize(printing::scaledSize(scale.fs, kBoxPoints));
         canvas.setPenWidth(printing::scaledSize(scale.fs, kBoxFramePen));
         const Element frame[] = {box(kBoxLeft, t, kBoxRight, t + 270)};
         diagrams::drawElements(canvas, frame, diagrams::kNoConfiguration, diagrams::kPaper, page);

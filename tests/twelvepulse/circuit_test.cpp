@@ -197,7 +197,9 @@ TEST_F(CircuitTest, LoadValuesStandByTheirLength) {
         const char* fva1;
         int x;  // design units
     };
-    const Case cases[] = {{"5", 87}, {"50", 97}, {"500", 80}, {"1500", 59}, {"1,500", 59}};
+    // At its place a value of five characters would reach its cell's divider:
+    // it ends a little short of it.
+    const Case cases[] = {{"5", 87}, {"50", 97}, {"500", 80}, {"1500", 59}, {"1,500", 48}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fva1);
         CircuitInputs in;
@@ -264,10 +266,10 @@ TEST_F(CircuitTest, EachPaperScalesSizesAndPens) {
     struct Case {
         const char* name;
         QPageSize::PageSizeId paper;
-        int label8, label9, box7;
+        int label8, label9, box7, caption6;
         int thin, frame;
     };
-    const Case cases[] = {{"A4", QPageSize::A4, 8, 9, 7, 1, 5}, {"A3", QPageSize::A3, 11, 13, 10, 1, 7}};
+    const Case cases[] = {{"A4", QPageSize::A4, 8, 9, 7, 6, 1, 5}, {"A3", QPageSize::A3, 11, 13, 10, 8, 1, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromLatin1(c.name) + ".pdf");
@@ -279,7 +281,9 @@ TEST_F(CircuitTest, EachPaperScalesSizesAndPens) {
         EXPECT_EQ(sizeOf("流出電流\u3000↑"), c.label8);
         EXPECT_EQ(sizeOf("負荷容量１"), c.label8);
         EXPECT_EQ(sizeOf("Ｉn'"), c.label9);
-        EXPECT_EQ(sizeOf("(P2,％X)"), c.box7);
+        // The boxes' captions a point smaller, clear of the boxes' lines.
+        EXPECT_EQ(sizeOf("(P1,％X)"), c.caption6);
+        EXPECT_EQ(sizeOf("(P2,％X)"), c.caption6);
         EXPECT_EQ(sizeOf("P1 500"), c.box7);
         EXPECT_EQ(find(page2Elements, "Ｉn'"_q)->face, platform::kPMincho);
 
