@@ -168,8 +168,7 @@ void drawCalculationText(DetailDrawing& d, const CalculationTexts& t) {
            {9, colours::kTeal});
     // The conditions name the combination too; with none chosen they name the
     // default one, Δ-Δ,Δ-Ｙ. Every combination's text has the same length.
-    const QString conditionCombination =
-        QString::fromUtf16(combination ? combination->text : kCombinations[0].text);
+    const QString conditionCombination = QString::fromUtf16(combination ? combination->text : kCombinations[0].text);
     d.text(-27, 90, kAlwaysParallelBefore + conditionCombination + kAlwaysParallelAfter, condition);
     d.text(-27, 104, kEqualAngles, condition);
     d.text(-27, 118, kLoadRatioBefore + conditionCombination + kLoadRatioAfter, condition);

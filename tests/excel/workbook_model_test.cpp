@@ -282,7 +282,8 @@ TEST_F(WorkbookModelTest, ATextLongerThanACellHoldsNamesTheCellAndLeavesNoFile) 
             EXPECT_EQ(e.cell(), QStringLiteral("C7"));
             EXPECT_EQ(e.limit(), 32767);
             EXPECT_EQ(e.message(),
-                      QStringLiteral("ワークシート「Sheet1」のセル C7 の文字列は、1 つのセルに入る 32,767 文字を超えています。"));
+                      QStringLiteral(
+                          "ワークシート「Sheet1」のセル C7 の文字列は、1 つのセルに入る 32,767 文字を超えています。"));
         }
         EXPECT_FALSE(QFile::exists(tooLong));
     }

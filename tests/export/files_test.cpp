@@ -186,8 +186,7 @@ TEST_F(ExportFilesTest, ATextNoCellHoldsIsNamedAndLeavesNoFile) {
     const TooLong cases[] = {
         {"reception number", [](TForm1& f) { f.Edit6->setText(QString(40000, QChar(u'x'))); },
          QStringLiteral("ワークシート「高調波流出電流計算書（その１）」のセル U3 ") + tail},
-        {"maker of the third appliance",
-         [](TForm1& f) { f.StringGrid1->setCell(2, 2, QString(32768, QChar(u'あ'))); },
+        {"maker of the third appliance", [](TForm1& f) { f.StringGrid1->setCell(2, 2, QString(32768, QChar(u'あ'))); },
          QStringLiteral("ワークシート「高調波流出電流計算書（その１）」のセル D15（機器表の 3 行目） ") + tail},
     };
     for (const TooLong& c : cases) {

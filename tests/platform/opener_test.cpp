@@ -58,7 +58,8 @@ TEST_F(DesktopProgramTest, OnlyAnAnswerNamingNoProgramCountsAsNone) {
         SCOPED_TRACE(c.name);
         fakeQuery(c.script);
         EXPECT_EQ(platform::desktopHasNoProgramFor(workbook), c.none);
-        EXPECT_EQ(asked(), QStringLiteral("query default application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
+        EXPECT_EQ(asked(),
+                  QStringLiteral("query default application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
     }
 }
 

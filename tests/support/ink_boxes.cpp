@@ -181,10 +181,11 @@ std::vector<std::string> symbolsAfterCaptions(const Recording& recording) {
     std::vector<std::string> found;
     for (const Follower& f : followers) {
         if (rightAfter(f)) continue;
-        const bool inColumn = f.gap > 0 && std::any_of(followers.begin(), followers.end(), [&](const Follower& other) {
-            return &other != &f && rightAfter(other) && other.symbol->ink.top() != f.symbol->ink.top() &&
-                   std::abs(other.symbol->ink.left() - f.symbol->ink.left()) * 4 <= f.symbol->element.pixelSize;
-        });
+        const bool inColumn =
+            f.gap > 0 && std::any_of(followers.begin(), followers.end(), [&](const Follower& other) {
+                return &other != &f && rightAfter(other) && other.symbol->ink.top() != f.symbol->ink.top() &&
+                       std::abs(other.symbol->ink.left() - f.symbol->ink.left()) * 4 <= f.symbol->element.pixelSize;
+            });
         if (!inColumn)
             found.push_back(describe(*f.symbol) + " stands " + std::to_string(f.gap) + " dots after " +
                             describe(*f.caption));
