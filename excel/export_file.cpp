@@ -104,7 +104,7 @@ QString saveAsNewFile(const platform::Workbook& book, const QString& name, const
         // Not the file's fault: the message says which text is too long and,
         // for an appliance row, which row of the table holds it.
         const QString origin = originOfCell(e.sheet(), e.cell());
-        if (origin.isEmpty() || !e.origin().isEmpty()) throw;
+        if (origin.isEmpty()) throw;
         throw platform::CellTooLongError(e.sheet(), e.cell(), e.limit(), origin);
     }
 

@@ -7,8 +7,6 @@
 #include "platform/fonts.h"
 #include "printing/shared_texts.h"
 
-#include <QRegularExpression>
-
 #include <span>
 
 using excel::Line;
@@ -300,12 +298,11 @@ namespace excel {
 QString originOfCell(const QString& sheet, const QString& cell) {
     if (sheet != sheet1Name) return {};
     // The appliance rows fill columns B to V of their worksheet rows.
-    static const QRegularExpression applianceCell(QStringLiteral("^([B-V])([0-9]+)$"));
-    const QRegularExpressionMatch match = applianceCell.match(cell);
-    if (!match.hasMatch()) return {};
-    const int row = match.captured(2).toInt();
-    if (row < firstApplianceRow || row >= firstApplianceRow + applianceRows) return {};
-    return QStringLiteral("機器表の %1 行目").arg(row - firstApplianceRow + 1);
+    const platform::CellRect applianceCells = platform::parseAddress(
+        address('B', firstApplianceRow) + u':' + address('V', firstApplianceRow + applianceRows - 1));
+    const platform::CellRect at = platform::parseAddress(cell);
+    if (!applianceCells.contains(at.top, at.left)) return {};
+    return QStringLiteral("機器表の %1 行目").arg(at.top - applianceCells.top + 1);
 }
 
 void writeSheet1(const WorkbookRecord& record, Worksheet& sheet, ProgressSteps& steps) {

@@ -43,12 +43,10 @@ public:
         : Error(describe(sheet, cell, limit, origin)),
           sheet_(std::move(sheet)),
           cell_(std::move(cell)),
-          limit_(limit),
-          origin_(std::move(origin)) {}
+          limit_(limit) {}
     const QString& sheet() const noexcept { return sheet_; }
     const QString& cell() const noexcept { return cell_; }
     int limit() const noexcept { return limit_; }
-    const QString& origin() const noexcept { return origin_; }
 
 private:
     static QString describe(const QString& sheet, const QString& cell, int limit, const QString& origin) {
@@ -60,7 +58,6 @@ private:
     QString sheet_;
     QString cell_;
     int limit_;
-    QString origin_;
 };
 
 }  // namespace platform

@@ -22,7 +22,6 @@
 #include "support/system_doubles.h"
 
 #include "platform/events.h"
-#include "platform/system.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -112,16 +111,7 @@ const FormState kStates[] = {
     {"Sheet1AtStart", [](TextFitTest& t) { return t.lookAt(Form1); }},
     {"Sheet1WithVerdicts",
      [](TextFitTest& t) {
-         Form1->Edit1->setText(QStringLiteral("株式会社サンプル工業"));
-         Form1->Edit3->setText(QStringLiteral("300"));
-         Form1->Edit4->setText(QStringLiteral("1"));
-         platform::setClipboardText(
-             QStringLiteral("1\tインバータエアコン\tサンプル電機\tRXY-100\t3\t100\t2\t\t31\t\t\t\t60\r\n"
-                            "2\tエレベーター\tサンプル昇降機\tEV-15\t3\t15\t1\t\t41\t\t\t\t25\r\n"
-                            "3\t無停電電源装置\tサンプル電源\tUPS-30\t3\t30\t1\t\t33\t\t\t\t80\r\n"));
-         Form1->nx1 = Form1->ny1 = Form1->ux1b = Form1->uy1b = 0;
-         Form1->StringGrid1->setCurrent(0, 0);
-         Form1->N11Click();
+         sample::pasteThreeAppliances(*Form1);
          return t.lookAt(Form1);
      }},
     {"OpenedProject",

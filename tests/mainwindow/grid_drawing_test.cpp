@@ -3,7 +3,7 @@
 // result grids, and a picture of sheet 1 with verdicts for a person to look at.
 #include "support/program_fixture.h"
 
-#include "platform/system.h"
+#include "support/sample_project.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -188,16 +188,7 @@ TEST_F(ProgramTest, ClickOnTheEquipmentGridEndsTheUsageOverlayOnce) {
 // Sheet 1 with rows pasted from a spreadsheet and its verdicts, saved for a
 // person to look at (in SELVANE_SCREENSHOTS, else in the temporary folder).
 TEST_F(ProgramTest, PictureOfSheet1WithVerdicts) {
-    Form1->Edit1->setText(QStringLiteral("株式会社サンプル工業"));
-    Form1->Edit3->setText(QStringLiteral("300"));
-    Form1->Edit4->setText(QStringLiteral("1"));
-    platform::setClipboardText(
-        QStringLiteral("1\tインバータエアコン\tサンプル電機\tRXY-100\t3\t100\t2\t\t31\t\t\t\t60\r\n"
-                       "2\tエレベーター\tサンプル昇降機\tEV-15\t3\t15\t1\t\t41\t\t\t\t25\r\n"
-                       "3\t無停電電源装置\tサンプル電源\tUPS-30\t3\t30\t1\t\t33\t\t\t\t80\r\n"));
-    Form1->nx1 = Form1->ny1 = Form1->ux1b = Form1->uy1b = 0;
-    Form1->StringGrid1->setCurrent(0, 0);
-    Form1->N11Click();
+    sample::pasteThreeAppliances(*Form1);
     ASSERT_EQ(Form1->StringGrid1->cell(30, 0), QStringLiteral("60"));
     ASSERT_FALSE(Form1->StringGrid2->cell(3, 3).isEmpty());
 

@@ -6,6 +6,7 @@
 
 #include "mainwindow/BREVALD.h"
 #include "platform/stringgrid.h"
+#include "platform/system.h"
 
 #include <QString>
 
@@ -68,6 +69,22 @@ inline const Appliance kFourAppliances[] = {
     {QStringLiteral("照明（インバータ）"), QStringLiteral("見本照明"), QStringLiteral("LT"), QStringLiteral("1"),
      QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("72"), QStringLiteral("80")},
 };
+
+// Sheet 1 as a user leaves it after pasting three appliance rows copied from
+// a spreadsheet: the customer, 300 kW and β 1, the rows pasted at the top of
+// the grid, and the rows, totals and verdicts computed.
+inline void pasteThreeAppliances(TForm1& f) {
+    f.Edit1->setText(QStringLiteral("株式会社サンプル工業"));
+    f.Edit3->setText(QStringLiteral("300"));
+    f.Edit4->setText(QStringLiteral("1"));
+    platform::setClipboardText(
+        QStringLiteral("1\tインバータエアコン\tサンプル電機\tRXY-100\t3\t100\t2\t\t31\t\t\t\t60\r\n"
+                       "2\tエレベーター\tサンプル昇降機\tEV-15\t3\t15\t1\t\t41\t\t\t\t25\r\n"
+                       "3\t無停電電源装置\tサンプル電源\tUPS-30\t3\t30\t1\t\t33\t\t\t\t80\r\n"));
+    f.nx1 = f.ny1 = f.ux1b = f.uy1b = 0;
+    f.StringGrid1->setCurrent(0, 0);
+    f.N11Click();
+}
 
 // The sheet-2 inputs of a complete project of the high-voltage
 // configurations: 6.6 kV, two capacitors, and the currents and upper limits
